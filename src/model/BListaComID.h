@@ -1,0 +1,107 @@
+#pragma once
+// Owning list of model objects in a chosen order, addressed by position and by integer ID.
+// T is default-constructible and has getId()/setId(int).
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/BExcecao.h"
+#include "model/Mensagens.h"
+
+template <typename T>
+class BListaComID {
+public:
+    BListaComID() = default;
+    BListaComID(const BListaComID&) = delete;
+    BListaComID& operator=(const BListaComID&) = delete;
+    virtual ~BListaComID() = default;
+
+    // Replaces every item by n new default-constructed ones; nothing when n equals the count.
+    void redimensionar(int n) {
+        if (n == numeroItens()) return;
+        itens_.clear();
+        if (n < 1) return;
+        itens_.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) itens_.push_back(std::make_unique<T>());
+    }
+
+    // Makes an ID table for 0..n (none when n < 1) with every entry absent.
+    void definirMaiorId(int n) {
+        if (n < 1) {
+            indicePorId_.clear();
+            indicePorId_.shrink_to_fit();
+            return;
+        }
+        indicePorId_.assign(static_cast<std::size_t>(n) + 1, -1);
+    }
+
+    int maiorId() const { return indicePorId_.empty() ? 0 : static_cast<int>(indicePorId_.size()) - 1; }
+    int numeroItens() const { return static_cast<int>(itens_.size()); }
+
+    T* item(int posicao) const {
+        if (posicao < 0 || posicao >= numeroItens())
+            throw BExcecaoValorInvalido(textoMensagem(msg::kIndiceForaDaFaixa));
+        return itens_[static_cast<std::size_t>(posicao)].get();
+    }
+
+    // Registers the item at posicao under id. A position outside the list or an ID outside
+    // 0..maiorId is rejected with BExcecaoValorInvalido; nothing is written.
+    void registrarId(int posicao, int id) {
+        if (posicao < 0 || posicao >= numeroItens())
+            throw BExcecaoValorInvalido(textoMensagem(msg::kIndiceForaDaFaixa));
+        if (!dentroDaTabela(id)) throw BExcecaoValorInvalido(mensagem(msg::kNenhumObjetoComIndice, id));
+        indicePorId_[static_cast<std::size_t>(id)] = posicao;
+        itens_[static_cast<std::size_t>(posicao)]->setId(id);
+    }
+
+    bool contemId(int id) const {
+        return dentroDaTabela(id) && indicePorId_[static_cast<std::size_t>(id)] >= 0;
+    }
+
+    T* itemPorId(int id) const {
+        if (!contemId(id)) throw BExcecaoValorInvalido(mensagem(msg::kNenhumObjetoComIndice, id));
+        return itens_[static_cast<std::size_t>(indicePorId_[static_cast<std::size_t>(id)])].get();
+    }
+
+    // Stable sort with a strict less-than on two T*, then reindexar().
+    template <typename Comparacao>
+    void ordenar(Comparacao menor) {
+        std::stable_sort(itens_.begin(), itens_.end(),
+                         [&menor](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+                             return menor(static_cast<const T*>(a.get()), static_cast<const T*>(b.get()));
+                         });
+        reindexar();
+    }
+
+    // Points every item's ID entry at its current position (IDs outside the table are skipped).
+    void reindexar() {
+        for (int p = 0; p < numeroItens(); ++p) {
+            const int id = itens_[static_cast<std::size_t>(p)]->getId();
+            if (dentroDaTabela(id)) indicePorId_[static_cast<std::size_t>(id)] = p;
+        }
+    }
+
+    // Appends an item the owner made, growing the ID table when its ID lies beyond it.
+    T* adicionar(std::unique_ptr<T> novo) {
+        const int id = novo->getId();
+        if (id < 0) throw BExcecaoValorInvalido(mensagem(msg::kNenhumObjetoComIndice, id));
+        if (id > maiorId()) indicePorId_.resize(static_cast<std::size_t>(id) + 1, -1);
+        itens_.push_back(std::move(novo));
+        indicePorId_[static_cast<std::size_t>(id)] = numeroItens() - 1;
+        return itens_.back().get();
+    }
+
+    // Items in list order, for range-for.
+    auto begin() const { return itens_.begin(); }
+    auto end() const { return itens_.end(); }
+
+private:
+    bool dentroDaTabela(int id) const {
+        return id >= 0 && static_cast<std::size_t>(id) < indicePorId_.size();
+    }
+
+    std::vector<std::unique_ptr<T>> itens_;
+    std::vector<std::int32_t> indicePorId_;  // empty when maiorId is 0
+};

@@ -1,0 +1,149 @@
+#include "model/BRepertorio.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "model/BExcecao.h"
+#include "model/Mensagens.h"
+#include "model/Texto.h"
+
+namespace {
+
+struct CodigoConhecido {
+    std::string_view nome;
+    int codigo;
+};
+
+constexpr CodigoConhecido kCodigosConhecidos[] = {
+    {"Calvindo", 1}, {"Calvindo_ES", 1}, {"Varenne", 2},         {"Varenne_ES", 2},
+    {"Holmfeld", 3}, {"Holmfeld_ES", 4}, {"Dunmore", 5},         {"Ostrand_Dunmore", 6},
+    {"TherapeuticVarenne", 7},
+};
+
+int byteComSinal(const std::string& texto, std::size_t posicao) {
+    return posicao < texto.size() ? static_cast<int>(static_cast<std::int8_t>(texto[posicao])) : 0;
+}
+
+// The node at step passo of a line: the rubric at step 0, the level passo - 1 subrubric after.
+const BNoSintoma* noDoPasso(const BSintoma* sintoma, int passo) {
+    if (passo == 0) return sintoma->getRubrica();
+    return sintoma->subrubrica(passo - 1);
+}
+
+int idDoNo(const BNoSintoma* no) { return no ? no->getId() : 0; }
+
+std::string_view textoDoNo(const BNoSintoma* no) { return no ? std::string_view(no->getTexto()) : std::string_view(); }
+
+void ordenarSintomas(std::vector<BSintoma*>& sintomas) {
+    std::stable_sort(sintomas.begin(), sintomas.end(), [](const BSintoma* a, const BSintoma* b) {
+        return BRepertorio::compararSintomas(a, b);
+    });
+}
+
+}  // namespace
+
+void BRepertorio::setIdiomaPortugues(bool portugues) {
+    idiomaPortugues_ = portugues;
+    BNoSintoma::definirIdiomaPortugues(portugues);
+}
+
+int BRepertorio::codigo() const {
+    for (const auto& conhecido : kCodigosConhecidos)
+        if (conhecido.nome == nome_) return conhecido.codigo;
+    return byteComSinal(nome_, 0) * 676 + byteComSinal(nome_, 1) * 26 + static_cast<int>(nome_.size());
+}
+
+BListaComID<BSubrubrica>& BRepertorio::subrubricas(int nivel) {
+    const auto& esteConst = *this;
+    return const_cast<BListaComID<BSubrubrica>&>(esteConst.subrubricas(nivel));
+}
+
+const BListaComID<BSubrubrica>& BRepertorio::subrubricas(int nivel) const {
+    const int niveis = static_cast<int>(niveisSubrubricas_.size());
+    if (nivel < 0 || nivel >= niveis)
+        throw BExcecaoValorInvalido(mensagem(msg::kNivelInvalidoRepertorio, nivel + 1, niveis));
+    return *niveisSubrubricas_[static_cast<std::size_t>(nivel)];
+}
+
+BListaComID<BSubrubrica>& BRepertorio::subrubricasNivel(int nivel) {
+    if (nivel >= 0)
+        while (static_cast<int>(niveisSubrubricas_.size()) <= nivel)
+            niveisSubrubricas_.push_back(std::make_unique<BListaComID<BSubrubrica>>());
+    return subrubricas(nivel);
+}
+
+BSubrubrica* BRepertorio::subrubricaPorId(int id, int nivel) const { return subrubricas(nivel).itemPorId(id); }
+
+BSintoma* BRepertorio::sintomaPai(const BSintoma* sintoma) const {
+    if (sintoma == nullptr || sintoma->numeroNiveis() == 0) return nullptr;
+    for (const auto& candidato : sintomas_)
+        if (sintoma->ehFilhoDe(candidato.get())) return candidato.get();
+    return nullptr;
+}
+
+std::vector<BSintoma*> BRepertorio::sintomasFilhos(const BSintoma* sintoma) const {
+    std::vector<BSintoma*> filhos;
+    if (sintoma == nullptr) return filhos;
+    for (const auto& candidato : sintomas_)
+        if (candidato->ehFilhoDe(sintoma)) filhos.push_back(candidato.get());
+    ordenarSintomas(filhos);
+    return filhos;
+}
+
+std::vector<BSintoma*> BRepertorio::sintomasRubricasCapitulo(const BTipoSintoma* tipoSintoma) const {
+    std::vector<BSintoma*> rubricas;
+    if (tipoSintoma == nullptr) return rubricas;
+    for (const auto& sintoma : sintomas_) {
+        const BTipoSintoma* capitulo = sintoma->tipoSintoma();
+        if (capitulo && capitulo->getId() == tipoSintoma->getId() && sintoma->numeroNiveis() == 0)
+            rubricas.push_back(sintoma.get());
+    }
+    ordenarSintomas(rubricas);
+    return rubricas;
+}
+
+bool BRepertorio::temModalidades() const {
+    return std::any_of(sintomas_.begin(), sintomas_.end(),
+                       [](const std::unique_ptr<BSintoma>& s) { return s->temModalidade(); });
+}
+
+std::string BRepertorio::textoSintoma(const BSintoma* sintoma) const {
+    if (sintoma == nullptr) return std::string();
+    std::string texto = "[";
+    if (const BTipoSintoma* capitulo = sintoma->tipoSintoma())
+        texto += nomeExibicao(idiomaPortugues_ ? capitulo->getTextoPortugues() : capitulo->getTextoIngles());
+    texto += "] ";
+    texto += sintoma->textoCompleto(", ");
+    return texto;
+}
+
+bool BRepertorio::compararTiposSintomas(const BTipoSintoma* a, const BTipoSintoma* b) {
+    return compararSemAcento(a->getTexto(), b->getTexto()) < 0;
+}
+
+bool BRepertorio::compararSintomas(const BSintoma* a, const BSintoma* b) {
+    const BTipoSintoma* capituloA = a->tipoSintoma();
+    const BTipoSintoma* capituloB = b->tipoSintoma();
+    if (idDoNo(capituloA) != idDoNo(capituloB))
+        return compararSemAcento(textoDoNo(capituloA), textoDoNo(capituloB)) < 0;
+
+    const int niveisA = a->numeroNiveis();
+    const int niveisB = b->numeroNiveis();
+    for (int passo = 0;; ++passo) {
+        const BNoSintoma* noA = noDoPasso(a, passo);
+        const BNoSintoma* noB = noDoPasso(b, passo);
+        if (idDoNo(noA) != idDoNo(noB)) return compararSemAcento(textoDoNo(noA), textoDoNo(noB)) < 0;
+        if (passo >= niveisA || passo >= niveisB) return false;
+    }
+}
+
+void BRepertorio::esvaziarEstrutura() {
+    sintomas_.definirMaiorId(0);
+    sintomas_.redimensionar(0);
+    tiposSintomas_.definirMaiorId(0);
+    tiposSintomas_.redimensionar(0);
+    rubricas_.definirMaiorId(0);
+    rubricas_.redimensionar(0);
+    niveisSubrubricas_.clear();
+}
