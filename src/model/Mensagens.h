@@ -32,6 +32,10 @@ inline constexpr std::string_view kArquivoNaoEncontrado = "Arquivo %s não encon
 inline constexpr std::string_view kPastaNaoEncontrada = "Pasta %s não encontrada.";
 // A repertory or materia medica file that ends inside a record or holds impossible values.
 inline constexpr std::string_view kArquivoCorrompido = "Arquivo %s corrompido.";
+// Writing a repertory file failed; an existing file of that name is left as it was.
+inline constexpr std::string_view kErroGravarArquivo = "Não foi possível gravar o arquivo %s.";
+// A record that a repertory file format cannot hold (a text too long, a wrong number of levels...).
+inline constexpr std::string_view kRegistroInvalido = "Registro inválido para o arquivo %s.";
 
 inline constexpr std::string_view kRepertorio = "Repertório";
 inline constexpr std::string_view kMedicamento = "Medicamento";
@@ -39,8 +43,12 @@ inline constexpr std::string_view kAbreviatura = "abreviatura";
 inline constexpr std::string_view kOrigem = "origem";
 }  // namespace msg
 
+// A message text of this header in Windows-1252 (no placeholders filled).
+std::string textoMensagem(std::string_view modelo);
+
 // Fills the placeholders of a UTF-8 message text and returns it in Windows-1252.
-// Text arguments are Windows-1252 bytes and are inserted as they are.
+// std::string and const char* arguments are Windows-1252 data and are inserted as they are;
+// std::string_view arguments are message texts of this header (msg::kRepertorio) and are converted.
 std::string preencherMensagem(std::string_view modelo, const std::vector<std::string>& argumentos);
 
 template <typename... Args>
@@ -51,6 +59,8 @@ std::string mensagem(std::string_view modelo, const Args&... args) {
         using V = std::decay_t<decltype(valor)>;
         if constexpr (std::is_integral_v<V>)
             textos.push_back(std::to_string(valor));
+        else if constexpr (std::is_same_v<V, std::string_view>)
+            textos.push_back(textoMensagem(valor));  // another message text of this header
         else
             textos.emplace_back(valor);
     };
@@ -58,6 +68,3 @@ std::string mensagem(std::string_view modelo, const Args&... args) {
     (void)anexar;
     return preencherMensagem(modelo, textos);
 }
-
-// A message text of this header in Windows-1252 (no placeholders filled).
-std::string textoMensagem(std::string_view modelo);
