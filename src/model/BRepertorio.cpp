@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/BBaseDadosSintomas.h"
 #include "model/BExcecao.h"
+#include "model/BMedicamento.h"
 #include "model/Mensagens.h"
 #include "model/Texto.h"
 
@@ -127,7 +129,10 @@ bool BRepertorio::compararSintomas(const BSintoma* a, const BSintoma* b) {
     const BTipoSintoma* capituloB = b->tipoSintoma();
     if (idDoNo(capituloA) != idDoNo(capituloB))
         return compararSemAcento(textoDoNo(capituloA), textoDoNo(capituloB)) < 0;
+    return compararLinhas(a, b);
+}
 
+bool BRepertorio::compararLinhas(const BSintoma* a, const BSintoma* b) {
     const int niveisA = a->numeroNiveis();
     const int niveisB = b->numeroNiveis();
     for (int passo = 0;; ++passo) {
@@ -146,4 +151,44 @@ void BRepertorio::esvaziarEstrutura() {
     rubricas_.definirMaiorId(0);
     rubricas_.redimensionar(0);
     niveisSubrubricas_.clear();
+}
+
+void BRepertorio::carregar() {
+    BBaseDadosSintomas::atual().carregarRepertorio(*this);
+    tiposSintomas_.ordenar(compararTiposSintomas);
+}
+
+std::vector<BGrau> BRepertorio::grausSintoma(const BSintoma& sintoma,
+                                             const BListaComID<BMedicamento>& medicamentos) const {
+    std::vector<BGrau> graus;
+    BBaseDadosSintomas::atual().lerGrausSintoma(graus, sintoma, medicamentos);
+    std::stable_sort(graus.begin(), graus.end(), [](const BGrau& a, const BGrau& b) {
+        if (a.getValor() != b.getValor()) return a.getValor() > b.getValor();
+        return compararSemAcento(a.getMedicamento().getAbreviatura(), b.getMedicamento().getAbreviatura()) < 0;
+    });
+    return graus;
+}
+
+std::vector<BGrau> BRepertorio::grausMedicamento(const BMedicamento& medicamento) const {
+    std::vector<BGrau> graus;
+    BBaseDadosSintomas::atual().lerGrausMedicamento(graus, medicamento, sintomas_);
+    std::stable_sort(graus.begin(), graus.end(), [](const BGrau& a, const BGrau& b) {
+        if (a.getValor() != b.getValor()) return a.getValor() > b.getValor();
+        return compararLinhas(&a.getSintoma(), &b.getSintoma());
+    });
+    return graus;
+}
+
+void BRepertorio::medicamentosSintoma(const BSintoma& sintoma, std::list<BMedicamento>& medicamentos,
+                                      std::list<int>& graus) const {
+    BBaseDadosSintomas::atual().lerMedicamentosSintoma(medicamentos, graus, sintoma);
+}
+
+bool BRepertorio::ehVazio(const BSintoma* sintoma) const {
+    if (sintoma == nullptr) return true;
+    if (!sintomasFilhos(sintoma).empty()) return false;
+    std::list<BMedicamento> medicamentos;
+    std::list<int> graus;
+    medicamentosSintoma(*sintoma, medicamentos, graus);
+    return graus.empty();
 }

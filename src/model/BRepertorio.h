@@ -3,16 +3,20 @@
 // owns every node and symptom through its lists; symptoms and rubrics point at nodes without
 // owning them, and those pointers stay valid until the lists are emptied or the repertory dies.
 
+#include <list>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/BGrau.h"
 #include "model/BListaComID.h"
 #include "model/BRubrica.h"
 #include "model/BSintoma.h"
 #include "model/BSubrubrica.h"
 #include "model/BTipoSintoma.h"
+
+class BMedicamento;
 
 class BRepertorio {
 public:
@@ -72,10 +76,27 @@ public:
     BListaComID<BRubrica>& getRubricas() { return rubricas_; }
     const BListaComID<BRubrica>& getRubricas() const { return rubricas_; }
 
+    // Loads the repertory through the current symptom database, then sorts the chapters.
+    void carregar();
+
+    // The symptom's grades: higher grade first, equal grades by remedy abbreviation.
+    std::vector<BGrau> grausSintoma(const BSintoma& sintoma, const BListaComID<BMedicamento>& medicamentos) const;
+    // The remedy's grades in this repertory: higher grade first, equal grades in symptom-line order.
+    std::vector<BGrau> grausMedicamento(const BMedicamento& medicamento) const;
+    // The symptom's remedies and grade values, as two parallel lists in grade-file order.
+    void medicamentosSintoma(const BSintoma& sintoma, std::list<BMedicamento>& medicamentos,
+                             std::list<int>& graus) const;
+    // True when the symptom has no child line and no remedy.
+    bool ehVazio(const BSintoma* sintoma) const;
+
     // Empties symptoms, chapters, rubrics and every subrubric level (before loading anew).
     void esvaziarEstrutura();
 
 private:
+    // Line order from the rubric down, by the text of the first differing node; a line and its
+    // continuation compare equal.
+    static bool compararLinhas(const BSintoma* a, const BSintoma* b);
+
     bool idiomaPortugues_ = false;
     std::string nome_ = "Calvindo";
     BListaComID<BSintoma> sintomas_;

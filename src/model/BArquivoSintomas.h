@@ -1,0 +1,73 @@
+#pragma once
+// The symptom database over the repertory folders of the program folder: finds the repertories,
+// loads a repertory's structure and the remedies, and answers grade, theme and see-also queries
+// from the files of the repertory loaded last.
+
+#include <filesystem>
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/BBaseDadosSintomas.h"
+#include "model/BCaminho.h"
+#include "model/formato/IndiceGraus.h"
+
+class BArquivoSintomas : public BBaseDadosSintomas {
+public:
+    // caminhoPrograma: the path of the running program file; its folder is the program folder.
+    explicit BArquivoSintomas(const std::string& caminhoPrograma);
+    ~BArquivoSintomas() override = default;
+
+    void reservada1() override {}
+    void gravarExpressoesUsuario(const BListaExpressoes& expressoes) override;
+    void reservada3() override;
+    void reservada4() override {}
+    void reservada5() override {}
+    void consultarTambem(std::vector<int>& ids, const BSintoma& sintoma) override;
+    void lerAfinidades(std::list<BDrugAffinities>& afinidades, const BMedicamento& medicamento) override;
+    void reservada8() override;
+    void reservada9() override;
+    void lerGrausSintoma(std::vector<BGrau>& graus, const BSintoma& sintoma,
+                         const BListaComID<BMedicamento>& medicamentos) override;
+    void lerGrausMedicamento(std::vector<BGrau>& graus, const BMedicamento& medicamento,
+                             const BListaComID<BSintoma>& sintomas) override;
+    void reservada12() override;
+    void reservada13() override;
+    int idSintoma(int idRubrica, int idSubrubrica1, int idSubrubrica2) override;
+    void carregarMedicamentos(BListaComID<BMedicamento>& medicamentos) override;
+    void lerMedicamentosSintoma(std::list<BMedicamento>& medicamentos, std::list<int>& graus,
+                                const BSintoma& sintoma) override;
+    void lerRelacoes(const BMedicamento& medicamento, std::list<BRelationship>& relacoes) override;
+    int numeroRepertorios() override { return static_cast<int>(nomesRepertorios_.size()); }
+    const std::string& nomeRepertorio(int indice) override;
+    void carregarRepertorio(BRepertorio& repertorio) override;
+    void sintomasExpressao(std::vector<int>& ids, int idExpressao) override;
+    void carregarSintomasTema(BTema& tema) override;
+    void temasSintoma(std::vector<int>& ids, const BSintoma& sintoma) override;
+    void temasMedicamento(std::vector<int>& ids, const BMedicamento& medicamento) override;
+    void listarRepertorios() override;
+    void iniciar() override {}
+    void gravarArvoreTemas(const BBib::BBaseRootedTree<BTema>& arvore) override;
+
+    virtual void sintomasRubrica(std::list<int>& ids, const BRubrica& rubrica);
+    virtual void sintomasRubricaSubrubrica(std::list<int>& ids, const BRubrica& rubrica, const BSubrubrica& subrubrica);
+
+    // The program folder (where "medicamentos.db" and "repertorios" live).
+    const std::filesystem::path& pastaPrograma() const { return pastaPrograma_; }
+    // A file of the program folder, or of a repertory's folder when repertorio is not empty.
+    std::filesystem::path montarCaminho(const std::string& arquivo, const std::string& repertorio = {}) const;
+
+private:
+    const IndiceGraus& indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo, ChaveGrau chave);
+
+    std::vector<std::string> nomesRepertorios_;
+    BCaminho caminhoPrograma_;
+    std::filesystem::path pastaPrograma_;
+    std::string repertorioAtual_;
+    BListaComID<BMedicamento>* listaMedicamentos_ = nullptr;
+    BListaComID<BSintoma>* listaSintomas_ = nullptr;
+    // Grade files of the repertory loaded last, indexed on first use; dropped at every load.
+    std::optional<IndiceGraus> graus1_;
+    std::optional<IndiceGraus> graus2_;
+};

@@ -1,0 +1,78 @@
+#include "model/formato/EscritorBinario.h"
+
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "model/BExcecao.h"
+#include "model/Codificacao.h"
+#include "model/Mensagens.h"
+
+namespace {
+std::string nomeDoCaminho(const std::filesystem::path& caminho) {
+    const auto texto = caminho.u8string();
+    return utf8ParaCp1252(std::string_view(reinterpret_cast<const char*>(texto.data()), texto.size()));
+}
+}  // namespace
+
+EscritorBinario::EscritorBinario(std::string nome) : nome_(std::move(nome)) {}
+
+EscritorBinario EscritorBinario::para(const std::filesystem::path& caminho) {
+    return EscritorBinario(nomeDoCaminho(caminho));
+}
+
+void EscritorBinario::registroInvalido() const {
+    throw BExcecaoValorInvalido(mensagem(msg::kRegistroInvalido, nome_));
+}
+
+void EscritorBinario::escreverInt32(std::int32_t valor) {
+    const auto v = static_cast<std::uint32_t>(valor);
+    bytes_.push_back(static_cast<std::uint8_t>(v));
+    bytes_.push_back(static_cast<std::uint8_t>(v >> 8));
+    bytes_.push_back(static_cast<std::uint8_t>(v >> 16));
+    bytes_.push_back(static_cast<std::uint8_t>(v >> 24));
+}
+
+void EscritorBinario::escreverBool32(bool valor) { escreverInt32(valor ? 1 : 0); }
+
+void EscritorBinario::escreverByte(std::uint8_t valor) { bytes_.push_back(valor); }
+
+void EscritorBinario::escreverTexto(std::string_view texto, std::int32_t maximo) {
+    if (texto.size() > static_cast<std::size_t>(maximo)) registroInvalido();
+    escreverInt32(static_cast<std::int32_t>(texto.size()));
+    bytes_.insert(bytes_.end(), texto.begin(), texto.end());
+}
+
+void EscritorBinario::escreverContagem(std::size_t contagem) {
+    if (contagem > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) registroInvalido();
+    escreverInt32(static_cast<std::int32_t>(contagem));
+}
+
+void EscritorBinario::escreverMaiorId(std::int32_t maiorId) {
+    if (maiorId > kMaiorIdMaximo) registroInvalido();
+    escreverInt32(maiorId);
+}
+
+void EscritorBinario::salvar(const std::filesystem::path& caminho) const {
+    const std::string nomeArquivo = nomeDoCaminho(caminho);
+    std::filesystem::path temporario = caminho;
+    temporario += ".gravando";
+    std::error_code erro;
+    {
+        std::ofstream arquivo(temporario, std::ios::binary | std::ios::trunc);
+        if (arquivo) {
+            arquivo.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+            arquivo.close();
+        }
+        if (!arquivo) {
+            std::filesystem::remove(temporario, erro);
+            throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeArquivo));
+        }
+    }
+    std::filesystem::rename(temporario, caminho, erro);
+    if (erro) {
+        std::error_code ignorado;
+        std::filesystem::remove(temporario, ignorado);
+        throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeArquivo));
+    }
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "analysis/BInterfaceSintomas.h"
+#include "model/BArquivoSintomas.h"
+#include "model/BExcecao.h"
+#include "model/BNoSintoma.h"
+#include "model/Codificacao.h"
+#include "support/ProgramaTemporario.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string cp(const char* utf8) { return utf8ParaCp1252(utf8); }
+
+std::string mensagemDe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const BExcecao& e) {
+        return e.getMensagem();
+    }
+    return "(nada lançado)";
+}
+
+class BInterfaceSintomasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programa.escreverRepertorio("Calvindo", "");
+        programa.escreverRepertorio("Varenne", "V-");
+        programa.escreverMedicamentos();
+        BNoSintoma::definirIdiomaPortugues(false);
+    }
+
+    ProgramaTemporario programa;
+};
+
+TEST_F(BInterfaceSintomasTest, StartsOnTheRememberedRepertoryElseCalvindoElseNone) {
+    struct Caso { const char* lembrado; bool removerCalvindo; const char* ativo; };
+    const Caso casos[] = {
+        {"Varenne", false, "Varenne"},
+        {"varenne", false, "Calvindo"},  // names are compared exactly
+        {"Apagado", false, "Calvindo"},
+        {"Apagado", true, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lembrado);
+        if (c.removerCalvindo) fs::remove_all(programa.pasta() / "repertorios" / "Calvindo");
+        BArquivoSintomas base(programa.caminhoPrograma());
+        BInterfaceSintomas interface;
+        interface.inicializar(c.lembrado, false);
+        if (c.ativo == nullptr) {
+            EXPECT_EQ(mensagemDe([&] { interface.repertorioAtivo(); }), cp("Não há nenhum repertório ativo."));
+            EXPECT_EQ(mensagemDe([&] { interface.obterRepertorizacao(); }), cp("Não há nenhum repertório ativo."));
+        } else {
+            EXPECT_EQ(interface.repertorioAtivo().getNome(), c.ativo);
+            EXPECT_EQ(interface.repertorioAtivo().getSintomas().numeroItens(), 5);
+        }
+        EXPECT_EQ(interface.obterMateriaMedica().numeroMedicamentos(), 4);
+    }
+}
+
+TEST_F(BInterfaceSintomasTest, LanguageIsAppliedAfterTheFirstLoadAndHandedOver) {
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BInterfaceSintomas interface;
+    interface.inicializar("Calvindo", true);
+    BRepertorio& calvindo = interface.repertorioAtivo();
+    EXPECT_TRUE(calvindo.getIdiomaPortugues());
+    EXPECT_TRUE(BNoSintoma::idiomaPortugues());
+    // The first repertory was sorted by its English texts: Head before Mind.
+    EXPECT_EQ(calvindo.getTiposSintomas().item(0)->getTextoIngles(), "Head");
+    // A repertory activated later takes the language and sorts by the Portuguese texts.
+    interface.ativarRepertorio("Varenne", true);
+    BRepertorio& varenne = interface.repertorioAtivo();
+    EXPECT_TRUE(varenne.getIdiomaPortugues());
+    EXPECT_EQ(varenne.getTiposSintomas().item(0)->getTextoPortugues(), cp("Ânimo"));
+    EXPECT_EQ(interface.obterRepertorizacao().getRepertorio(), &varenne);
+    EXPECT_EQ(interface.obterMateriaMedicaComparada().getRepertorio(), &varenne);
+}
+
+TEST_F(BInterfaceSintomasTest, ActivatingTheActiveRepertoryDoesNotReload) {
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BInterfaceSintomas interface;
+    interface.inicializar("Calvindo", false);
+    const BSintoma* antes = interface.repertorioAtivo().sintomaPorId(10);
+    interface.ativarRepertorio("Calvindo", true);
+    EXPECT_EQ(interface.repertorioAtivo().sintomaPorId(10), antes);
+    interface.ativarRepertorio("Varenne", true);
+    interface.ativarRepertorio("Calvindo", true);
+    EXPECT_EQ(interface.repertorioAtivo().getSintomas().numeroItens(), 5);  // loaded again
+}
+
+TEST_F(BInterfaceSintomasTest, FailedActivationsKeepTheActiveRepertory) {
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BInterfaceSintomas interface;
+    interface.inicializar("Calvindo", false);
+    EXPECT_EQ(mensagemDe([&] { interface.ativarRepertorio("Kent", true); }), cp("Repertório Kent não encontrado."));
+    EXPECT_EQ(interface.repertorioAtivo().getNome(), "Calvindo");
+    const fs::path rubricas = programa.pasta() / "repertorios" / "Varenne" / "rubricas.db";
+    fs::resize_file(rubricas, 5);
+    EXPECT_NE(mensagemDe([&] { interface.ativarRepertorio("Varenne", true); }).find("rubricas.db"), std::string::npos);
+    EXPECT_EQ(interface.repertorioAtivo().getNome(), "Calvindo");
+    EXPECT_EQ(interface.repertorioAtivo().getSintomas().numeroItens(), 5);
+}
+
+TEST_F(BInterfaceSintomasTest, GradesOfASymptomOfTheActiveRepertory) {
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BInterfaceSintomas interface;
+    interface.inicializar("Calvindo", false);
+    const auto graus = interface.grausSintoma(*interface.repertorioAtivo().sintomaPorId(10));
+    ASSERT_EQ(graus.size(), 3u);
+    EXPECT_EQ(graus[0].getValor(), 3);
+    EXPECT_EQ(interface.numeroRepertorios(), 2);
+    EXPECT_EQ(interface.nomeRepertorio(1), "Varenne");
+}
+
+TEST_F(BInterfaceSintomasTest, MissingRepertoriesFolderLeavesNoRepertory) {
+    fs::remove_all(programa.pasta() / "repertorios");
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BInterfaceSintomas interface;
+    EXPECT_THROW(interface.inicializar("Calvindo", false), BExcecaoES);
+    EXPECT_FALSE(interface.temRepertorioAtivo());
+}
+
+}  // namespace
