@@ -25,6 +25,8 @@ public:
     // shown by abbreviation), a missing or unreadable value takes the default of that value.
     void ler();
     bool foiLido() const { return lido_; }
+    // Forgets that the options were read, so nothing is written back (for tools that only look).
+    void descartar() { lido_ = false; }
 
     // Folder name of the repertory to activate at start (Windows-1252).
     const std::string& getRepertorioAtivo() const { return repertorioAtivo_; }

@@ -1,0 +1,45 @@
+#include "cli/Cli.h"
+
+#include <charconv>
+#include <ostream>
+
+#include "model/Codificacao.h"
+
+namespace {
+std::vector<Comando>& tabela() {
+    static std::vector<Comando> t;
+    return t;
+}
+}  // namespace
+
+RegistroComando::RegistroComando(const char* nome, const char* uso, const char* ajuda, FuncaoComando executar) {
+    tabela().push_back({nome, uso, ajuda, executar});
+}
+
+const std::vector<Comando>& comandos() { return tabela(); }
+
+void escreverRegistro(std::ostream& saida, const std::vector<std::string>& camposCp1252) {
+    for (std::size_t i = 0; i < camposCp1252.size(); ++i) {
+        std::string campo = cp1252ParaUtf8(camposCp1252[i]);
+        for (char& ch : campo)
+            if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
+        if (i) saida << '\t';
+        saida << campo;
+    }
+    saida << '\n';
+}
+
+int argumentoInteiro(const Contexto& c, std::size_t i, const char* nome) {
+    if (i >= c.argumentos.size()) throw ErroUso{std::string("falta o argumento ") + nome};
+    const std::string& texto = c.argumentos[i];
+    int valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (erro != std::errc() || fim != texto.data() + texto.size())
+        throw ErroUso{std::string(nome) + " deve ser um número inteiro: " + texto};
+    return valor;
+}
+
+std::string argumentoTexto(const Contexto& c, std::size_t i, const char* nome) {
+    if (i >= c.argumentos.size()) throw ErroUso{std::string("falta o argumento ") + nome};
+    return utf8ParaCp1252(c.argumentos[i]);
+}
