@@ -10,21 +10,11 @@
 #include "model/BNoSintoma.h"
 #include "model/Codificacao.h"
 #include "support/ProgramaTemporario.h"
+#include "support/Verificacoes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string cp(const char* utf8) { return utf8ParaCp1252(utf8); }
-
-std::string mensagemDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BExcecao& e) {
-        return e.getMensagem();
-    }
-    return "(nada lançado)";
-}
 
 class BInterfaceSintomasTest : public ::testing::Test {
 protected:
