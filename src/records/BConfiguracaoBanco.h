@@ -1,0 +1,41 @@
+#pragma once
+// Where the clinical records live and how to reach them: one SQLite file, or a database of a
+// PostgreSQL server. Built from the alias "Calvindo_FichaClinica" of the alias file.
+
+#include <QString>
+
+#include "records/BArquivoAliases.h"
+
+class BConfiguracaoBanco {
+public:
+    enum class Motor { Sqlite, Postgres };
+
+    static inline const QString kAlias = QStringLiteral("Calvindo_FichaClinica");
+    // The SQLite file in the data folder.
+    static inline const QString kArquivoSqlite = QStringLiteral("FichaClinica.db");
+
+    static BConfiguracaoBanco sqlite(const QString& arquivo);
+    static BConfiguracaoBanco postgres(const QString& banco, const QString& servidor, int porta,
+                                       const QString& usuario, const QString& senha, const QString& opcoes = {});
+
+    // The alias "Calvindo_FichaClinica" of the alias file. Without that entry: SQLite, the file
+    // FichaClinica.db in the folder "dados" of the program folder.
+    static BConfiguracaoBanco doAlias(const QString& pastaPrograma,
+                                      const QString& arquivoAliases = BArquivoAliases::caminhoPadrao());
+
+    // An alias entry. Standard drivers (STANDARD, PARADOX, DBASE, FOXPRO, ASCIIDRV): SQLite, the file
+    // FichaClinica.db in the folder PATH (the program's "dados" when PATH is empty). SQLITE: the file
+    // DATABASE NAME. POSTGRESQL (also POSTGRES, PSQL, QPSQL): the database DATABASE NAME on the server
+    // HOST (or SERVER NAME), PORT, USER NAME, PASSWORD, with CONNECT OPTIONS handed to the driver.
+    // Throws BExcecaoBanco for any other driver type.
+    static BConfiguracaoBanco daEntrada(const BEntradaAlias& entrada, const QString& pastaPrograma);
+
+    Motor motor = Motor::Sqlite;
+    QString arquivo;   // SQLite
+    QString banco;     // PostgreSQL: the database name
+    QString servidor;  // host name or socket folder; empty for the driver's default
+    int porta = -1;    // -1 for the driver's default
+    QString usuario;
+    QString senha;
+    QString opcoes;    // connect options of the driver, "key=value;key=value"
+};
