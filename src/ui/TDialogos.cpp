@@ -1,0 +1,59 @@
+#include "ui/TDialogos.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include "model/BExcecao.h"
+#include "ui/ConversaoQt.h"
+
+namespace {
+
+TDialogos::Mensageiro& mensageiro() {
+    static TDialogos::Mensageiro atual;
+    return atual;
+}
+
+TDialogos::ExecutorModal& executorModal() {
+    static TDialogos::ExecutorModal atual;
+    return atual;
+}
+
+QString textoErro(const std::exception& erro) {
+    if (const auto* excecao = dynamic_cast<const BExcecao*>(&erro)) return deCp1252(excecao->getMensagem());
+    return QString::fromLocal8Bit(erro.what());
+}
+
+}  // namespace
+
+QMessageBox::StandardButton TDialogos::mensagem(QWidget* dono, const QString& texto,
+                                                QMessageBox::StandardButtons botoes, QMessageBox::Icon icone) {
+    if (mensageiro()) return mensageiro()(dono, texto, botoes, icone);
+    if (dono == nullptr) dono = QApplication::activeWindow();
+    QMessageBox caixa(icone, QStringLiteral("Calvindo"), texto, botoes, dono);
+    return static_cast<QMessageBox::StandardButton>(caixa.exec());
+}
+
+void TDialogos::mostrarMensagem(const QString& texto) { mensagem(nullptr, texto); }
+
+void TDialogos::mostrarMensagem(const BExcecao& erro) { mostrarMensagem(deCp1252(erro.getMensagem())); }
+
+void TDialogos::mostrarExcecao(const std::exception& erro) {
+    mensagem(nullptr, textoErro(erro), QMessageBox::Ok, QMessageBox::Critical);
+}
+
+int TDialogos::executarModal(QDialog& dialogo) {
+    if (executorModal()) return executorModal()(dialogo);
+    return dialogo.exec();
+}
+
+void TDialogos::protegido(const std::function<void()>& comando) {
+    try {
+        comando();
+    } catch (const std::exception& erro) {
+        mostrarExcecao(erro);
+    }
+}
+
+void TDialogos::definirMensageiro(Mensageiro novo) { mensageiro() = std::move(novo); }
+
+void TDialogos::definirExecutorModal(ExecutorModal executor) { executorModal() = std::move(executor); }

@@ -1,0 +1,36 @@
+#include "ui/TDicaListas.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QToolTip>
+
+bool TDicaListas::eventFilter(QObject* alvo, QEvent* evento) {
+    if (evento->type() != QEvent::ToolTip) return false;
+    // A list box receives the mouse on its viewport.
+    auto* lista = qobject_cast<QListWidget*>(alvo);
+    if (lista == nullptr && alvo->parent() != nullptr) {
+        lista = qobject_cast<QListWidget*>(alvo->parent());
+        if (lista != nullptr && lista->viewport() != alvo) lista = nullptr;
+    }
+    if (lista == nullptr) return false;
+    const QPoint naViewport = static_cast<QHelpEvent*>(evento)->pos() -
+                              (alvo == lista ? lista->viewport()->pos() : QPoint());
+    mostrarDica(*lista, naViewport);
+    return true;
+}
+
+void TDicaListas::mostrarDica(QListWidget& lista, const QPoint& posicaoMouse) {
+    QListWidgetItem* item = lista.itemAt(posicaoMouse);
+    if (item == nullptr || !precisaDica(lista.fontMetrics().horizontalAdvance(item->text()), lista.width())) {
+        QToolTip::hideText();
+        return;
+    }
+    const QListWidgetItem* topo = lista.itemAt(QPoint(0, 0));
+    const int linhaTopo = topo != nullptr ? lista.row(topo) : 0;
+    const QPoint posicao = posicaoDica(lista.row(item), linhaTopo, lista.visualItemRect(item).height());
+    // Qt moves a tip 2 pixels right and 16 down from the point it is given; undo it so that the
+    // tip lies over the item.
+    const QPoint deslocamentoQt(2, 16);
+    QToolTip::showText(lista.mapToGlobal(posicao) - deslocamentoQt, item->text(), &lista, QRect(), kTempoExibicaoMs);
+}

@@ -1,0 +1,54 @@
+#include "ui/TNavegador.h"
+
+#include <QEventLoop>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+
+#include "ui/TDialogos.h"
+
+// The page of a TNavegador: asks its view before each navigation of the main frame.
+class TPaginaNavegador : public QWebEnginePage {
+public:
+    TPaginaNavegador(TNavegador& navegador) : QWebEnginePage(&navegador), navegador_(navegador) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& destino, NavigationType, bool quadroPrincipal) override {
+        return !quadroPrincipal || navegador_.aceitarNavegacao(destino);
+    }
+
+private:
+    TNavegador& navegador_;
+};
+
+TNavegador::TNavegador(QWidget* pai) : QWebEngineView(pai) {
+    setPage(new TPaginaNavegador(*this));
+    page()->settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void TNavegador::navegar(const QString& caminho) { load(QUrl::fromLocalFile(caminho)); }
+
+void TNavegador::definirAntesNavegar(AntesNavegar antesNavegar) { antesNavegar_ = std::move(antesNavegar); }
+
+bool TNavegador::aceitarNavegacao(const QUrl& destino) const { return !antesNavegar_ || !antesNavegar_(destino); }
+
+bool TNavegador::imprimir(QPrinter& impressora) {
+    bool sucesso = false;
+    QEventLoop espera;
+    const auto conexao = connect(this, &QWebEngineView::printFinished, &espera, [&](bool ok) {
+        sucesso = ok;
+        espera.quit();
+    });
+    print(&impressora);
+    espera.exec();
+    disconnect(conexao);
+    return sucesso;
+}
+
+void TNavegador::imprimirComDialogo() {
+    QPrinter impressora;
+    QPrintDialog dialogo(&impressora, this);
+    if (TDialogos::executarModal(dialogo) == QDialog::Accepted) imprimir(impressora);
+}

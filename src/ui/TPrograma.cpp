@@ -1,0 +1,94 @@
+#include "ui/TPrograma.h"
+
+#include <exception>
+#include <filesystem>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+
+#include "model/BExcecao.h"
+#include "settings/BConfiguracoes.h"
+#include "ui/TDialogos.h"
+#include "ui/TFormAbertura.h"
+#include "ui/TFormBrisomar.h"
+#include "ui/TFormDicas.h"
+#include "ui/TFormSobre.h"
+#include "ui/TFormSplash.h"
+
+namespace {
+
+std::string caminhoNativo(const QString& caminho) { return QFile::encodeName(caminho).toStdString(); }
+
+}  // namespace
+
+TPrograma::TPrograma(const QString& pastaPrograma, std::unique_ptr<BConfiguracoes> configuracoes)
+    : pastaPrograma_(pastaPrograma),
+      configuracoes_(std::move(configuracoes)),
+      base_(caminhoNativo(QDir(pastaPrograma).filePath(QStringLiteral("calvindo")))) {}
+
+TPrograma::~TPrograma() {
+    splash_.reset();
+    formBrisomar_.reset();
+}
+
+QString TPrograma::pastaPadrao() {
+    const QString pasta = qEnvironmentVariable("CALVINDO_PASTA");
+    return pasta.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(pasta).absolutePath();
+}
+
+bool TPrograma::iniciar() {
+    try {
+        configuracoes_->ler();
+
+        splash_ = std::make_unique<TFormSplash>();
+        splash_->show();
+        splash_->repaint();
+        QCoreApplication::processEvents();
+
+        QApplication::setApplicationName(QStringLiteral("Calvindo"));
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/imagens/calvindo.svg")));
+        QApplication::setQuitOnLastWindowClosed(false);
+
+        criarFormularios();
+        splash_.reset();
+
+        if (configuracoes_->opcoes().getMostrarAbertura()) TDialogos::executarModal(*formAbertura_);
+        if (configuracoes_->opcoes().getMostrarDicas()) TDialogos::executarModal(*formDicas_);
+        return true;
+    } catch (const BExcecao& erro) {
+        splash_.reset();
+        formBrisomar_.reset();
+        TDialogos::mostrarMensagem(erro);
+    } catch (const std::exception& erro) {
+        splash_.reset();
+        formBrisomar_.reset();
+        TDialogos::mostrarExcecao(erro);
+    }
+    return false;
+}
+
+void TPrograma::criarFormularios() {
+    formBrisomar_ = std::make_unique<TFormBrisomar>(interface_, *configuracoes_, pastaPrograma_);
+    TFormBrisomar* janela = formBrisomar_.get();
+    formSobre_ = new TFormSobre(janela);
+    // The options and filter dialogs, the clinical-record data module and its forms, and the
+    // dialogs of saved analyses are created here, in this order, as they join the program.
+    formAbertura_ = new TFormAbertura(configuracoes_->opcoes(), janela);
+    const std::filesystem::path dicas(caminhoNativo(QDir(pastaPrograma_).filePath(QStringLiteral("html/dicas.txt"))));
+    formDicas_ = new TFormDicas(configuracoes_->opcoes(), dicas, BListaDicas::sorteioRelogio(), janela);
+    janela->definirDialogos(formSobre_, formDicas_);
+}
+
+void TPrograma::rodar() {
+    TFormBrisomar* janela = formBrisomar_.get();
+    QObject::connect(janela, &TFormBrisomar::fechada, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    janela->show();
+    QApplication::exec();
+}
+
+int TPrograma::executar() {
+    if (iniciar()) rodar();
+    return 0;
+}

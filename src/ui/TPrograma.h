@@ -1,0 +1,62 @@
+#pragma once
+// One run of the program: reads the settings, shows the splash while the forms are created (the
+// main window first, which loads the repertories), shows the opening screen and the tip of the
+// day when the options say so, and runs the message loop until the main window closes. When the
+// run object is destroyed the forms go first and the settings are written back last.
+
+#include <memory>
+
+#include <QString>
+
+#include "analysis/BInterfaceSintomas.h"
+#include "model/BArquivoSintomas.h"
+
+class BConfiguracoes;
+class TFormAbertura;
+class TFormBrisomar;
+class TFormDicas;
+class TFormSobre;
+class TFormSplash;
+
+class TPrograma {
+public:
+    // pastaPrograma: the program folder (repertorios, medicamentos.db, html). configuracoes: the
+    // settings of this run, not yet read.
+    TPrograma(const QString& pastaPrograma, std::unique_ptr<BConfiguracoes> configuracoes);
+    ~TPrograma();
+    TPrograma(const TPrograma&) = delete;
+    TPrograma& operator=(const TPrograma&) = delete;
+
+    // Start-up up to the message loop. False when it failed: the error's message was shown and
+    // no main window exists.
+    bool iniciar();
+    // Shows the main window and runs the message loop until the window closes.
+    void rodar();
+    // iniciar, then rodar when it succeeded; the entry point's result (0).
+    int executar();
+
+    // The folder named by CALVINDO_PASTA when set, else the folder of the running executable.
+    static QString pastaPadrao();
+
+    BConfiguracoes& configuracoes() { return *configuracoes_; }
+    BInterfaceSintomas& interfaceSintomas() { return interface_; }
+    TFormBrisomar* formBrisomar() const { return formBrisomar_.get(); }
+    TFormSobre* formSobre() const { return formSobre_; }
+    TFormAbertura* formAbertura() const { return formAbertura_; }
+    TFormDicas* formDicas() const { return formDicas_; }
+
+private:
+    void criarFormularios();
+
+    QString pastaPrograma_;
+    // Declared first: destroyed last, writing the options and the doctor's data back.
+    std::unique_ptr<BConfiguracoes> configuracoes_;
+    BArquivoSintomas base_;
+    BInterfaceSintomas interface_;
+    std::unique_ptr<TFormSplash> splash_;
+    std::unique_ptr<TFormBrisomar> formBrisomar_;
+    // Dialogs: children of the main window, which frees them.
+    TFormSobre* formSobre_ = nullptr;
+    TFormAbertura* formAbertura_ = nullptr;
+    TFormDicas* formDicas_ = nullptr;
+};

@@ -1,0 +1,213 @@
+// The main window: title, mode switches, the clinical-record mode, the patient commands and
+// the analysis results page.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWebEngineView>
+
+#include <fstream>
+
+#include "ProgramaDeTeste.h"
+#include "analysis/BInterfaceSintomas.h"
+#include "analysis/BItemAnalise.h"
+#include "model/BMedicamento.h"
+#include "model/BRepertorio.h"
+#include "RegistroTestes.h"
+#include "ui/TFormBrisomar.h"
+#include "ui/TNavegador.h"
+#include "ui/TPrograma.h"
+
+namespace {
+
+QString textoPagina(QWebEngineView& navegador) {
+    QString texto;
+    bool pronto = false;
+    navegador.page()->toPlainText([&](const QString& t) {
+        texto = t;
+        pronto = true;
+    });
+    if (!QTest::qWaitFor([&] { return pronto; }, 10000)) return QStringLiteral("(sem resposta da página)");
+    return texto;
+}
+
+}  // namespace
+
+class TFormBrisomarTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tituloConformePaciente_data();
+    void tituloConformePaciente();
+    void trocaDeModo_data();
+    void trocaDeModo();
+    void modoFichaClinicaEnviaRemediosUmaVez();
+    void abrirEFecharPaciente();
+    void paginaAnaliseNaAbaResultados();
+
+private:
+    QAction* acao(const char* nome) { return janela->findChild<QAction*>(QLatin1String(nome)); }
+    QString painelNaFrente() {
+        return janela->findChild<QStackedWidget*>(QStringLiteral("PanelModos"))->currentWidget()->objectName();
+    }
+
+    std::unique_ptr<ProgramaDeTeste> teste;
+    std::unique_ptr<FichaFalsa> ficha;
+    TFormBrisomar* janela = nullptr;
+};
+
+void TFormBrisomarTest::init() {
+    teste = std::make_unique<ProgramaDeTeste>();
+    QVERIFY(teste->iniciar());
+    janela = teste->programa().formBrisomar();
+    ficha = std::make_unique<FichaFalsa>();
+    janela->definirFichaClinica(ficha.get());
+}
+
+void TFormBrisomarTest::cleanup() {
+    teste.reset();
+    ficha.reset();
+}
+
+void TFormBrisomarTest::tituloConformePaciente_data() {
+    QTest::addColumn<QByteArray>("nome");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("sem paciente") << QByteArray() << QStringLiteral("Calvindo");
+    QTest::newRow("Maria") << QByteArray("Maria") << QStringLiteral("Calvindo - [Maria]");
+    QTest::newRow("nome com acento") << QByteArray("Concei\xe7\xe3o") << QStringLiteral("Calvindo - [Conceição]");
+}
+
+void TFormBrisomarTest::tituloConformePaciente() {
+    QFETCH(QByteArray, nome);
+    QFETCH(QString, titulo);
+    ficha->nome = nome.toStdString();
+    janela->AtualizarTitulo();
+    QCOMPARE(janela->windowTitle(), titulo);
+    for (const char* clinica : {"ActionFerramentasFichaClinica", "ActionImprimirReceituario", "ActionImprimirRecibo",
+                                "ActionClienteImprimirSumario"})
+        QCOMPARE(acao(clinica)->isEnabled(), !nome.isEmpty());
+}
+
+void TFormBrisomarTest::trocaDeModo_data() {
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<QString>("painel");
+    QTest::addColumn<QString>("botao");
+    QTest::newRow("materia medica") << "ActionFerramentasMateriaMedica" << "PanelMateriaMedica" << "ToolButtonMateriaMedica";
+    QTest::newRow("busca") << "ActionFerramentasBusca" << "PanelBusca" << "ToolButtonBusca";
+    QTest::newRow("ficha clinica") << "ActionFerramentasFichaClinica" << "PanelFichaClinica" << "ToolButtonFichaClinica";
+    QTest::newRow("repertorizacao") << "ActionFerramentasRepertorizacao" << "PanelRepertorizacao"
+                                    << "ToolButtonRepertorizacao";
+}
+
+void TFormBrisomarTest::trocaDeModo() {
+    QFETCH(QString, acao);
+    QFETCH(QString, painel);
+    QFETCH(QString, botao);
+    // A patient is open, so every mode can be reached and "Imprimir sumário" starts enabled.
+    ficha->nome = "Maria";
+    janela->AtualizarTitulo();
+    if (painel == QLatin1String("PanelRepertorizacao")) janela->ModoBusca();
+
+    janela->findChild<QAction*>(acao)->trigger();
+    QCOMPARE(painelNaFrente(), painel);
+    for (QToolButton* b : janela->findChildren<QToolButton*>(QRegularExpression("^ToolButton(FichaClinica|Repertorizacao|MateriaMedica|Busca)$")))
+        QCOMPARE(b->isChecked(), b->objectName() == botao);
+    QVERIFY(janela->findChild<QAction*>(acao)->isChecked());
+    QCOMPARE(this->acao("ActionClienteImprimirSumario")->isEnabled(), painel == QLatin1String("PanelFichaClinica"));
+}
+
+void TFormBrisomarTest::modoFichaClinicaEnviaRemediosUmaVez() {
+    ficha->nome = "Maria";
+    janela->ModoFichaClinica();
+    QCOMPARE(ficha->formulario()->parentWidget()->objectName(), QStringLiteral("PanelFichaClinica"));
+    QVERIFY(!ficha->formulario()->isHidden());
+    // Sorted by abbreviation; Cicuta is an equivalent of Conium and shows its abbreviation.
+    QCOMPARE(ficha->listasRemedios, std::vector<std::string>{"\nAcon.\nBell.\nCon.\n"});
+    QCOMPARE(ficha->selecoesRemedios, 1);
+    // The doctor's address is empty: the reminder to fill in the doctor's data.
+    QCOMPARE(teste->dialogos.textos(),
+             QStringList{QStringLiteral("Alguns dados do médico devem ser preenchidos.\nPara modificar posteriormente "
+                                        "estes dados acesse Ferramentas|Opções")});
+
+    janela->ModoRepertorizacao();
+    janela->ModoFichaClinica();
+    QCOMPARE(ficha->listasRemedios.size(), std::size_t{1});
+    QCOMPARE(ficha->selecoesRemedios, 1);
+    QCOMPARE(teste->dialogos.mensagens.size(), std::size_t{1});
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Calvindo - [Maria]"));
+}
+
+void TFormBrisomarTest::abrirEFecharPaciente() {
+    acao("ActionClienteAbrir")->trigger();
+    QCOMPARE(painelNaFrente(), QStringLiteral("PanelFichaClinica"));
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Calvindo - [Maria]"));
+    QVERIFY(acao("ActionClienteFechar")->isEnabled());
+    QVERIFY(acao("ActionClienteRemover")->isEnabled());
+
+    auto* rubricas = janela->findChild<QTabWidget*>(QStringLiteral("PageControlRubricas"));
+    rubricas->setCurrentIndex(1);
+    acao("ActionClienteFechar")->trigger();
+    QCOMPARE(ficha->fichasFechadas, 1);
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Calvindo"));
+    QCOMPARE(painelNaFrente(), QStringLiteral("PanelRepertorizacao"));
+    QCOMPARE(rubricas->currentWidget()->objectName(), QStringLiteral("TabSheetCaracteristicas"));
+    QVERIFY(!acao("ActionClienteFechar")->isEnabled());
+    QVERIFY(!acao("ActionClienteRemover")->isEnabled());
+    QVERIFY(!acao("ActionFerramentasFichaClinica")->isEnabled());
+
+    // An open dialog that the user cancels changes nothing.
+    ficha->nomeAoAbrir.clear();
+    acao("ActionClienteAbrir")->trigger();
+    QCOMPARE(painelNaFrente(), QStringLiteral("PanelRepertorizacao"));
+    QVERIFY(!acao("ActionClienteFechar")->isEnabled());
+}
+
+void TFormBrisomarTest::paginaAnaliseNaAbaResultados() {
+    // A page as the generator writes it: Windows-1252 without a charset.
+    const QString caminho = janela->caminhoPaginaAnalise();
+    QCOMPARE(caminho, QString::fromStdString((teste->pasta().pasta() / "html" / "analise.html").string()));
+    std::ofstream(caminho.toStdString(), std::ios::binary)
+        << "<html><body><h1>An\xe1lise dos sintomas</h1></body></html>";
+
+    auto* navegador = janela->findChild<TNavegador*>(QStringLiteral("CppWebBrowserResultados"));
+    QSignalSpy carregada(navegador, &QWebEngineView::loadFinished);
+    janela->GerarPaginaAnalise();
+    auto* rubricas = janela->findChild<QTabWidget*>(QStringLiteral("PageControlRubricas"));
+    auto* resultados = janela->findChild<QWidget*>(QStringLiteral("TabSheetResultados"));
+    QVERIFY(rubricas->isTabVisible(rubricas->indexOf(resultados)));
+    QCOMPARE(rubricas->currentWidget(), resultados);
+    QVERIFY(carregada.wait(20000));
+    QCOMPARE(carregada.front().front().toBool(), true);
+    QCOMPARE(navegador->url(), QUrl::fromLocalFile(caminho));
+    QCOMPARE(textoPagina(*navegador).trimmed(), QStringLiteral("Análise dos sintomas"));
+
+    // The result follows the order combo without a new analysis.
+    BRepertorizacao& repertorizacao = teste->programa().interfaceSintomas().obterRepertorizacao();
+    repertorizacao.adicionarSintoma(repertorizacao.getRepertorio()->sintomaPorId(10));  // Acon. 1, Bell. 3, Con. 3
+    repertorizacao.analisar();
+    auto* ordenar = janela->findChild<QComboBox*>(QStringLiteral("ComboBoxOrdenar"));
+    auto primeiro = [&] { return repertorizacao.resultado(0)->getMedicamento().getAbreviatura(); };
+    ordenar->setCurrentIndex(2);
+    janela->GerarPaginaAnalise();
+    QCOMPARE(primeiro(), std::string("Acon."));
+    ordenar->setCurrentIndex(0);
+    janela->GerarPaginaAnalise();
+    QCOMPARE(primeiro(), std::string("Bell."));
+
+    // The number of rows: 20 at start; an empty text means all rows.
+    QCOMPARE(janela->linhasPaginaAnalise(), std::optional<int>(20));
+    auto* linhas = janela->findChild<QSpinBox*>(QStringLiteral("CSpinEditNumItens"));
+    linhas->findChild<QLineEdit*>()->clear();
+    QCOMPARE(janela->linhasPaginaAnalise(), std::nullopt);
+}
+
+REGISTRAR_TESTE(TFormBrisomarTest);
+#include "TFormBrisomarTest.moc"
