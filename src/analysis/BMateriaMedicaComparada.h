@@ -6,4 +6,5 @@
 class BMateriaMedicaComparada : public BAnalise {
 public:
     using BAnalise::BAnalise;
+    void analisar() override {}
 };

@@ -4,15 +4,23 @@
 #include <set>
 #include <string_view>
 
+#include "model/BArvoreTemas.h"
+#include "model/BDrugAffinities.h"
 #include "model/BGrau.h"
+#include "model/BListaExpressoes.h"
 #include "model/BMedicamento.h"
+#include "model/BRelationship.h"
 #include "model/BRepertorio.h"
 #include "model/Codificacao.h"
 #include "model/Mensagens.h"
+#include "model/Texto.h"
 #include "model/formato/ArquivoEstruturaLeitor.h"
+#include "model/formato/ArquivoExpressoesEscritor.h"
 #include "model/formato/ArquivoExpressoesLeitor.h"
 #include "model/formato/ArquivoGrausLeitor.h"
 #include "model/formato/ArquivoMedicamentosLeitor.h"
+#include "model/formato/ArquivoRelacoesLeitor.h"
+#include "model/formato/ArquivoTemasEscritor.h"
 #include "model/formato/ArquivoTemasLeitor.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +60,83 @@ void copiarTextos(No& no, const RegistroTextos& registro) {
 
 void naoImplementado() { throw BExcecaoNaoImplementadoAinda(); }
 
+constexpr const char* kExpressoesUsuario = "expressoes_usuario.db";
+constexpr const char* kReferenciasUsuario = "refExpressoes_usuario.db";
+
+// The theme tree from its nodes in pre-order, both texts in lower case. A theme equal to a
+// sibling (the order ignores case and accents) is not inserted; its children go under that
+// sibling, so no record can replace the tree read so far.
+void montarArvoreTemas(BArvoreTemas& arvore, const std::vector<RegistroTema>& registros) {
+    std::vector<BArvoreTemas::iterator> nos;  // the node of each record, by position
+    nos.reserve(registros.size());
+    for (const RegistroTema& registro : registros) {
+        BArvoreTemas::iterator pai = arvore.end();
+        const bool raiz = registro.pai < 0;
+        const bool paiValido = raiz ? arvore.vazia()
+                                    : static_cast<std::size_t>(registro.pai) < nos.size() &&
+                                          nos[static_cast<std::size_t>(registro.pai)] != arvore.end();
+        if (!paiValido) {
+            nos.push_back(arvore.end());
+            continue;
+        }
+        if (!raiz) pai = nos[static_cast<std::size_t>(registro.pai)];
+        BTema tema;
+        tema.setId(registro.id);
+        std::string texto = registro.textoIngles;
+        paraMinusculas(texto);
+        tema.setTextoIngles(std::move(texto));
+        texto = registro.textoPortugues;
+        paraMinusculas(texto);
+        tema.setTextoPortugues(std::move(texto));
+        BArvoreTemas::iterator no = arvore.inserir(pai, tema);
+        if (no == arvore.end()) no = arvore.filhoEquivalente(pai, tema);
+        nos.push_back(no);
+    }
+}
+
+void copiarExpressao(BExpressao& expressao, const RegistroExpressao& registro) {
+    expressao.setTextoIngles(registro.textoIngles);
+    expressao.setTextoPortugues(registro.textoPortugues);
+    expressao.setTipo(static_cast<unsigned char>(registro.tipo & 0xFF));
+}
+
+// The four expression files of a repertory folder into the repertory's list (emptied before).
+// A link naming a symptom the repertory lacks throws; one naming an absent expression is skipped.
+void carregarExpressoes(BRepertorio& repertorio, const fs::path& pasta) {
+    BListaExpressoes& lista = repertorio.getExpressoes();
+    BListaComID<BExpressao>& expressoes = lista.getExpressoes();
+    std::list<BExpressao>& usuario = lista.getExpressoesUsuario();
+    if (auto tabela = ArquivoExpressoesLeitor::lerExpressoes(pasta / "expressoes.db"))
+        preencherLista(expressoes, *tabela, copiarExpressao);
+    // Settle a save of the doctor's files that a crash interrupted before reading them.
+    ArquivoExpressoesEscritor::recuperarArquivosUsuario(pasta / kExpressoesUsuario, pasta / kReferenciasUsuario);
+    if (auto registros = ArquivoExpressoesLeitor::lerExpressoesUsuario(pasta / kExpressoesUsuario))
+        for (const RegistroExpressao& registro : *registros) {
+            BExpressao& e = usuario.emplace_back();
+            e.setId(registro.id);
+            copiarExpressao(e, registro);
+        }
+    if (auto referencias = ArquivoExpressoesLeitor::lerReferencias(pasta / "refExpressoes.db"))
+        for (const RegistroReferenciaExpressao& r : *referencias) {
+            const BSintoma* sintoma = repertorio.sintomaPorId(r.idSintoma);
+            if (expressoes.contemId(r.idExpressao))
+                lista.getReferencias().emplace_back(expressoes.itemPorId(r.idExpressao), sintoma);
+        }
+    if (auto referencias = ArquivoExpressoesLeitor::lerReferencias(pasta / kReferenciasUsuario))
+        for (const RegistroReferenciaExpressao& r : *referencias) {
+            const BSintoma* sintoma = repertorio.sintomaPorId(r.idSintoma);
+            bool ligado = false;
+            for (const BExpressao& e : usuario)
+                if (e.getId() == r.idExpressao) {
+                    lista.getReferenciasUsuario().emplace_back(&e, sintoma);
+                    ligado = true;
+                }
+            // The doctor may have linked a symptom to one of the repertory's own synonyms.
+            if (!ligado && expressoes.contemId(r.idExpressao))
+                lista.getReferenciasUsuario().emplace_back(expressoes.itemPorId(r.idExpressao), sintoma);
+        }
+}
+
 }  // namespace
 
 BArquivoSintomas::BArquivoSintomas(const std::string& caminhoPrograma) : caminhoPrograma_(caminhoPrograma) {
@@ -70,12 +155,52 @@ void BArquivoSintomas::reservada9() { naoImplementado(); }
 void BArquivoSintomas::reservada12() { naoImplementado(); }
 void BArquivoSintomas::reservada13() { naoImplementado(); }
 
-// Synonyms, themes, relationships and affinities are held by model classes still to come.
-void BArquivoSintomas::gravarExpressoesUsuario(const BListaExpressoes&) { naoImplementado(); }
-void BArquivoSintomas::lerAfinidades(std::list<BDrugAffinities>&, const BMedicamento&) { naoImplementado(); }
-void BArquivoSintomas::lerRelacoes(const BMedicamento&, std::list<BRelationship>&) { naoImplementado(); }
-void BArquivoSintomas::carregarSintomasTema(BTema&) { naoImplementado(); }
-void BArquivoSintomas::gravarArvoreTemas(const BBib::BBaseRootedTree<BTema>&) { naoImplementado(); }
+void BArquivoSintomas::gravarExpressoesUsuario(const BListaExpressoes& lista) {
+    // Only the list of the repertory loaded last (and loaded whole) may replace its folder's files.
+    if (repertorioAtual_.empty() || &lista != expressoesCarregadas_)
+        throw BExcecaoViolacaoAcesso(textoMensagem(msg::kSinonimosForaDoRepertorioAtivo));
+    std::vector<RegistroExpressao> expressoes;
+    for (const BExpressao& e : lista.getExpressoesUsuario())
+        expressoes.push_back({e.getId(), e.getTextoIngles(), e.getTextoPortugues(),
+                              static_cast<std::int32_t>(static_cast<std::int8_t>(e.getTipo()))});
+    // Each (expression, symptom) pair once: a record is linked to every expression of its ID on
+    // loading, so a repeated record would multiply at every save.
+    std::vector<RegistroReferenciaExpressao> referencias;
+    std::set<std::pair<int, int>> escritas;
+    for (const auto& [e, sintoma] : lista.getReferenciasUsuario())
+        if (escritas.emplace(e->getId(), sintoma->getId()).second) referencias.push_back({e->getId(), sintoma->getId()});
+    ArquivoExpressoesEscritor::gravarArquivosUsuario(montarCaminho(kExpressoesUsuario, repertorioAtual_),
+                                                     montarCaminho(kReferenciasUsuario, repertorioAtual_),
+                                                     expressoes, referencias);
+}
+
+void BArquivoSintomas::carregarSintomasTema(BTema& tema) {
+    tema.limparSintomas();
+    const auto pares = ArquivoTemasLeitor::lerSintomasTemas(montarCaminho("sintomasTemas.db", repertorioAtual_));
+    if (!pares) return;
+    for (const auto& par : *pares)
+        if (par.idTema == tema.getId()) tema.adicionarSintoma(par.idSintoma);
+}
+
+void BArquivoSintomas::gravarArvoreTemas(const BBib::BBaseRootedTree<BTema>& arvore) {
+    using No = BBib::BBaseRootedTree<BTema>::Node;
+    if (arvore.vazia()) return;
+    if (repertorioAtual_.empty()) throw BExcecaoViolacaoAcesso(textoMensagem(msg::kNenhumRepertorioAtivo));
+    // Pre-order without recursion: each node with the position of its parent's record.
+    std::vector<RegistroTema> registros;
+    std::vector<std::pair<const No*, std::int32_t>> pilha{{arvore.begin().no(), -1}};
+    std::vector<const No*> filhos;
+    while (!pilha.empty()) {
+        const auto [no, pai] = pilha.back();
+        pilha.pop_back();
+        const auto posicao = static_cast<std::int32_t>(registros.size());
+        registros.push_back({no->valor->getId(), no->valor->getTextoIngles(), no->valor->getTextoPortugues(), pai});
+        filhos.clear();
+        for (const No* filho = no->primeiroFilho; filho; filho = filho->proximoIrmao) filhos.push_back(filho);
+        for (auto it = filhos.rbegin(); it != filhos.rend(); ++it) pilha.emplace_back(*it, posicao);
+    }
+    ArquivoTemasEscritor::gravarArvore(montarCaminho("temas.db", repertorioAtual_), registros);
+}
 
 void BArquivoSintomas::listarRepertorios() {
     nomesRepertorios_.clear();
@@ -102,6 +227,7 @@ void BArquivoSintomas::carregarRepertorio(BRepertorio& repertorio) {
     graus1_.reset();
     graus2_.reset();
     listaSintomas_ = &repertorio.getSintomas();
+    expressoesCarregadas_ = nullptr;
     const std::string& nome = repertorioAtual_;
 
     // Every structure list is emptied first: symptoms and rubrics point into the chapter and
@@ -143,6 +269,10 @@ void BArquivoSintomas::carregarRepertorio(BRepertorio& repertorio) {
                                });
             }
         }
+        if (auto temas = ArquivoTemasLeitor::lerArvore(montarCaminho("temas.db", nome)))
+            montarArvoreTemas(repertorio.getArvoreTemas(), *temas);
+        carregarExpressoes(repertorio, pastaPrograma_ / "repertorios" / caminhoNativo(nome));
+        expressoesCarregadas_ = &repertorio.getExpressoes();
     } catch (...) {
         // A corrupt file or a dangling reference leaves the repertory empty rather than half-built.
         repertorio.esvaziarEstrutura();
@@ -290,4 +420,45 @@ void BArquivoSintomas::temasMedicamento(std::vector<int>& ids, const BMedicament
     for (const auto& par : *pares)
         if (sintomas.count(par.idSintoma)) temas.insert(par.idTema);
     ids.assign(temas.begin(), temas.end());
+}
+
+const BMedicamento* BArquivoSintomas::medicamentoRelacionado(int id) const {
+    if (listaMedicamentos_ == nullptr) throw BExcecaoValorInvalido(mensagem(msg::kNenhumObjetoComIndice, id));
+    return listaMedicamentos_->itemPorId(id);
+}
+
+void BArquivoSintomas::lerRelacoes(const BMedicamento& medicamento, std::list<BRelationship>& relacoes) {
+    relacoes.clear();
+    const auto registros = ArquivoRelacoesLeitor::lerRelacoes(montarCaminho("relationship.db"));
+    if (!registros) return;
+    const int chave = medicamento.idRaiz();
+    // The set orders the relationships and drops one read twice; the list gets it only at the end,
+    // so a record naming an unknown remedy leaves the list empty.
+    std::set<BRelationship> lidas;
+    for (const RegistroRelacao& r : *registros) {
+        int outro = 0;
+        if (r.idMedicamentoA == chave) outro = r.idMedicamentoB;
+        if (r.idMedicamentoB == chave) outro = r.idMedicamentoA;
+        if (outro == 0) continue;
+        const BMedicamento* relacionado = medicamentoRelacionado(outro);
+        lidas.emplace(&medicamento, relacionado, static_cast<unsigned char>(r.tipo & 0xFF),
+                      r.texto.empty() ? relacionado->getAbreviatura() : r.texto);
+    }
+    relacoes.assign(lidas.begin(), lidas.end());
+}
+
+void BArquivoSintomas::lerAfinidades(std::list<BDrugAffinities>& afinidades, const BMedicamento& medicamento) {
+    afinidades.clear();
+    const auto registros = ArquivoRelacoesLeitor::lerAfinidades(montarCaminho("drugAffinities.db"));
+    if (!registros) return;
+    const int chave = medicamento.idRaiz();
+    // Affinities run one way: only records starting at the remedy are read. Built apart, so a
+    // record naming an unknown remedy leaves the list empty rather than half-filled.
+    std::list<BDrugAffinities> lidas;
+    for (const RegistroAfinidade& r : *registros) {
+        if (r.idOrigem != chave) continue;
+        const BDrugAffinities afinidade(&medicamento, medicamentoRelacionado(r.idDestino), r.valor);
+        if (std::find(lidas.begin(), lidas.end(), afinidade) == lidas.end()) lidas.push_back(afinidade);
+    }
+    afinidades.swap(lidas);
 }

@@ -59,6 +59,8 @@ public:
     std::filesystem::path montarCaminho(const std::string& arquivo, const std::string& repertorio = {}) const;
 
 private:
+    // The remedy of a relation record, looked up in the remedies loaded last.
+    const BMedicamento* medicamentoRelacionado(int id) const;
     const IndiceGraus& indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo, ChaveGrau chave);
 
     std::vector<std::string> nomesRepertorios_;
@@ -67,6 +69,9 @@ private:
     std::string repertorioAtual_;
     BListaComID<BMedicamento>* listaMedicamentos_ = nullptr;
     BListaComID<BSintoma>* listaSintomas_ = nullptr;
+    // The synonyms of the repertory loaded last, when its load succeeded: the only list whose
+    // doctor's synonyms may be written.
+    const BListaExpressoes* expressoesCarregadas_ = nullptr;
     // Grade files of the repertory loaded last, indexed on first use; dropped at every load.
     std::optional<IndiceGraus> graus1_;
     std::optional<IndiceGraus> graus2_;

@@ -22,6 +22,18 @@ BMedicamento* BMateriaMedica::medicamentoPorAbreviatura(const std::string& abrev
     throw BExcecaoItemNaoEncontrado(textoMensagem(msg::kMedicamento), abreviatura);
 }
 
+std::list<BRelationship> BMateriaMedica::lerRelacoes(const BMedicamento& medicamento) const {
+    std::list<BRelationship> relacoes;
+    BBaseDadosSintomas::atual().lerRelacoes(medicamento, relacoes);
+    return relacoes;
+}
+
+std::list<BDrugAffinities> BMateriaMedica::lerAfinidades(const BMedicamento& medicamento) const {
+    std::list<BDrugAffinities> afinidades;
+    BBaseDadosSintomas::atual().lerAfinidades(afinidades, medicamento);
+    return afinidades;
+}
+
 namespace {
 template <typename Campo>
 void ordenarPor(BListaComID<BMedicamento>& lista, Campo campo) {

@@ -1,10 +1,13 @@
 #pragma once
 // The materia medica: every remedy of the system, shared by all repertories.
 
+#include <list>
 #include <string>
 
+#include "model/BDrugAffinities.h"
 #include "model/BListaComID.h"
 #include "model/BMedicamento.h"
+#include "model/BRelationship.h"
 
 class BMateriaMedica {
 public:
@@ -18,6 +21,11 @@ public:
     BMedicamento* medicamentoPorId(int id) const { return medicamentos_.itemPorId(id); }
     // The first root whose abbreviation equals the text without regard to case ("conium" finds "con").
     BMedicamento* medicamentoPorAbreviatura(const std::string& abreviatura) const;
+
+    // The remedy's relationships, read in both directions, ordered (through the current database).
+    std::list<BRelationship> lerRelacoes(const BMedicamento& medicamento) const;
+    // The remedy's affinities, read from its side only, in file order (through the current database).
+    std::list<BDrugAffinities> lerAfinidades(const BMedicamento& medicamento) const;
 
     // Stable sorts, accent- and case-insensitive, ascending.
     void ordenarPorAbreviatura();

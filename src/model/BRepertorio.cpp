@@ -143,7 +143,42 @@ bool BRepertorio::compararLinhas(const BSintoma* a, const BSintoma* b) {
     }
 }
 
+bool BRepertorio::ehLinhaDesteRepertorio(const BSintoma& sintoma) const {
+    return sintoma.getId() > 0 && sintomas_.contemId(sintoma.getId());
+}
+
+namespace {
+// A line without a chapter follows the filter's default answer.
+bool capituloMostrado(const BFiltroSintomas& filtro, const BSintoma& sintoma) {
+    const BTipoSintoma* capitulo = sintoma.tipoSintoma();
+    return capitulo ? filtro.mostra(*capitulo) : filtro.getPadrao();
+}
+}  // namespace
+
+bool BRepertorio::ocultaGrau(const BGrau& grau) const {
+    if (!filtroGraus_.getAtivo()) return false;
+    const BSintoma& sintoma = grau.getSintoma();
+    if (!ehLinhaDesteRepertorio(sintoma) || !sintoma.getRubrica() || !rubricas_.contemId(sintoma.idRubrica()))
+        return true;
+    return !capituloMostrado(filtroGraus_, sintoma);
+}
+
+bool BRepertorio::ocultaSintoma(const BSintoma& sintoma) const {
+    if (!filtroSintomas_.getAtivo()) return false;
+    return !capituloMostrado(filtroSintomas_, sintoma);
+}
+
+bool BRepertorio::ocultaModalidade(const BGrau& grau) const {
+    if (!filtroModalidades_.getAtivo()) return true;
+    const BSintoma& sintoma = grau.getSintoma();
+    if (!ehLinhaDesteRepertorio(sintoma) || !sintoma.temModalidade()) return true;
+    return !filtroModalidades_.selecionaAlgumGrupo(sintoma);
+}
+
 void BRepertorio::esvaziarEstrutura() {
+    // The synonyms point at symptoms: they go first.
+    expressoes_.esvaziar();
+    arvoreTemas_.limpar();
     sintomas_.definirMaiorId(0);
     sintomas_.redimensionar(0);
     tiposSintomas_.definirMaiorId(0);
@@ -192,3 +227,30 @@ bool BRepertorio::ehVazio(const BSintoma* sintoma) const {
     medicamentosSintoma(*sintoma, medicamentos, graus);
     return graus.empty();
 }
+
+void BRepertorio::carregarSintomasTema(BTema& tema) const { BBaseDadosSintomas::atual().carregarSintomasTema(tema); }
+
+void BRepertorio::temasSintoma(std::vector<int>& ids, const BSintoma& sintoma) const {
+    BBaseDadosSintomas::atual().temasSintoma(ids, sintoma);
+}
+
+void BRepertorio::temasMedicamento(std::vector<int>& ids, const BMedicamento& medicamento) const {
+    BBaseDadosSintomas::atual().temasMedicamento(ids, medicamento);
+}
+
+std::vector<BSintoma*> BRepertorio::sintomasConsultarTambem(const BSintoma& sintoma) const {
+    std::vector<int> ids;
+    BBaseDadosSintomas::atual().consultarTambem(ids, sintoma);
+    std::vector<BSintoma*> sintomas;
+    for (int id : ids) sintomas.push_back(sintomaPorId(id));
+    std::erase_if(sintomas, [this](const BSintoma* s) { return ehVazio(s); });
+    ordenarSintomas(sintomas);
+    return sintomas;
+}
+
+void BRepertorio::substituirSinonimosUsuario(const BSintoma& sintoma, const std::vector<std::string>& textos) {
+    expressoes_.substituirSinonimosUsuario(sintoma, textos, idiomaPortugues_);
+    gravarExpressoesUsuario();
+}
+
+void BRepertorio::gravarExpressoesUsuario() const { BBaseDadosSintomas::atual().gravarExpressoesUsuario(expressoes_); }

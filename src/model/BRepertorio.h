@@ -9,8 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "model/BArvoreTemas.h"
+#include "model/BFiltroGraus.h"
+#include "model/BFiltroModalidades.h"
+#include "model/BFiltroSintomas.h"
 #include "model/BGrau.h"
 #include "model/BListaComID.h"
+#include "model/BListaExpressoes.h"
 #include "model/BRubrica.h"
 #include "model/BSintoma.h"
 #include "model/BSubrubrica.h"
@@ -89,10 +94,84 @@ public:
     // True when the symptom has no child line and no remedy.
     bool ehVazio(const BSintoma* sintoma) const;
 
-    // Empties symptoms, chapters, rubrics and every subrubric level (before loading anew).
+    // The three filters of the lists that show this repertory's symptoms; all on from the start,
+    // kept across loads. The chapter filters know this repertory's chapters.
+    BFiltroGraus& getFiltroGraus() { return filtroGraus_; }
+    BFiltroModalidades& getFiltroModalidades() { return filtroModalidades_; }
+    BFiltroSintomas& getFiltroSintomas() { return filtroSintomas_; }
+    // Grade filter of the reverse repertory: hides a grade whose symptom (ID > 0, in the symptom
+    // list, with its rubric in the rubric list) lies in a chapter switched off; also hides a grade
+    // whose symptom is not such a line of this repertory. Nothing is hidden while the filter is off.
+    bool ocultaGrau(const BGrau& grau) const;
+    // Chapter filter of the word search: hides a symptom whose chapter is switched off.
+    bool ocultaSintoma(const BSintoma& sintoma) const;
+    // Modality filter: shows only grades whose symptom (of this repertory) carries the flag of a
+    // selected group; hides every grade while the filter is off or no group is selected.
+    bool ocultaModalidade(const BGrau& grau) const;
+
+    // Empties symptoms, chapters, rubrics, every subrubric level, the synonyms and the theme
+    // tree (before loading anew).
     void esvaziarEstrutura();
 
+    // The theme tree, read at every load; a theme's symptoms are read when asked for.
+    BArvoreTemas& getArvoreTemas() { return arvoreTemas_; }
+    const BArvoreTemas& getArvoreTemas() const { return arvoreTemas_; }
+    // The theme of that ID (pre-order search), or end.
+    BArvoreTemas::const_iterator encontrarTema(int id) const { return arvoreTemas_.encontrarTema(id); }
+    BArvoreTemas::iterator encontrarTema(int id) { return arvoreTemas_.encontrarTema(id); }
+    int numeroTemas() const { return arvoreTemas_.numeroTemas(); }
+    // True when the tree holds more than its root.
+    bool temTemas() const { return numeroTemas() > 1; }
+    // Replaces the theme's symptom IDs by those paired with it, in file order.
+    void carregarSintomasTema(BTema& tema) const;
+    // IDs of the themes of a symptom (file order) and of a remedy (ascending, each once). The IDs
+    // are not checked against the tree.
+    void temasSintoma(std::vector<int>& ids, const BSintoma& sintoma) const;
+    void temasMedicamento(std::vector<int>& ids, const BMedicamento& medicamento) const;
+    // The see-also lines of a symptom that have a child line or a remedy, in symptom order; an
+    // ID the repertory lacks throws BExcecaoValorInvalido.
+    std::vector<BSintoma*> sintomasConsultarTambem(const BSintoma& sintoma) const;
+
+    // Synonyms and clinical entities in this repertory's language (BListaExpressoes tells what
+    // each query gives).
+    BListaExpressoes& getExpressoes() { return expressoes_; }
+    const BListaExpressoes& getExpressoes() const { return expressoes_; }
+    void sinonimos(std::list<const BExpressao*>& saida) const { expressoes_.sinonimos(saida, idiomaPortugues_); }
+    void sinonimosSintoma(std::list<const BExpressao*>& saida, const BSintoma& sintoma) const {
+        expressoes_.sinonimosSintoma(saida, sintoma, idiomaPortugues_);
+    }
+    void sinonimosUsuarioSintoma(std::list<const BExpressao*>& saida, const BSintoma& sintoma) const {
+        expressoes_.sinonimosUsuarioSintoma(saida, sintoma, idiomaPortugues_);
+    }
+    void sinonimosTipo(std::list<const BExpressao*>& saida, const BTipoSintoma& capitulo) const {
+        expressoes_.sinonimosTipo(saida, capitulo, idiomaPortugues_);
+    }
+    void entidadesClinicas(std::list<const BExpressao*>& saida) const {
+        expressoes_.entidadesClinicas(saida, idiomaPortugues_);
+    }
+    bool temEntidadesClinicas() const { return expressoes_.temEntidadesClinicas(idiomaPortugues_); }
+    void sintomasExpressaoTipo(std::list<const BSintoma*>& saida, const BExpressao& expressao,
+                               const BTipoSintoma& capitulo) const {
+        expressoes_.sintomasExpressaoTipo(saida, expressao, capitulo);
+    }
+    void sintomasDaExpressao(std::list<const BSintoma*>& saida, const BExpressao& expressao) const {
+        expressoes_.sintomasDaExpressao(saida, expressao);
+    }
+    const BExpressao* expressao(int id) const { return expressoes_.expressao(id); }
+    BExpressao* adicionarSinonimoUsuario(const BSintoma& sintoma, const std::string& texto) {
+        return expressoes_.adicionarSinonimoUsuario(sintoma, texto, idiomaPortugues_);
+    }
+    void removerSinonimosUsuario(const BSintoma& sintoma) { expressoes_.removerSinonimosUsuario(sintoma); }
+    // What the synonym editor's OK does: the doctor's synonyms of the symptom become textos
+    // (trimmed, empty and repeated texts left out), then both of the doctor's files are written.
+    // A write that fails throws BExcecaoES; the edit stays in memory and the files as they were.
+    void substituirSinonimosUsuario(const BSintoma& sintoma, const std::vector<std::string>& textos);
+    // Writes the doctor's synonyms to this repertory's folder (it must be the one loaded last).
+    void gravarExpressoesUsuario() const;
+
 private:
+    // True when the symptom's ID is above 0 and in the symptom list.
+    bool ehLinhaDesteRepertorio(const BSintoma& sintoma) const;
     // Line order from the rubric down, by the text of the first differing node; a line and its
     // continuation compare equal.
     static bool compararLinhas(const BSintoma* a, const BSintoma* b);
@@ -103,4 +182,9 @@ private:
     BListaComID<BTipoSintoma> tiposSintomas_;
     BListaComID<BRubrica> rubricas_;
     std::vector<std::unique_ptr<BListaComID<BSubrubrica>>> niveisSubrubricas_;
+    BListaExpressoes expressoes_;
+    BFiltroGraus filtroGraus_{tiposSintomas_};
+    BFiltroModalidades filtroModalidades_{true};
+    BFiltroSintomas filtroSintomas_{tiposSintomas_};
+    BArvoreTemas arvoreTemas_;
 };

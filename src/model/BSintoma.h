@@ -29,6 +29,8 @@ public:
     // The stored subrubric of level nivel (null when never set); a level outside the stored
     // entries throws BExcecaoValorInvalido.
     const BSubrubrica* subrubrica(int nivel) const;
+    // The stored entries, level 0 first (null where never set), for scans over many lines.
+    const std::vector<const BSubrubrica*>& getSubrubricas() const { return subrubricas_; }
     // ID of the subrubric of level nivel, or 0 when there is none.
     int idSubrubrica(int nivel) const;
     // Number of levels of the line: the leading entries before the first empty one or the

@@ -36,11 +36,97 @@ inline constexpr std::string_view kArquivoCorrompido = "Arquivo %s corrompido.";
 inline constexpr std::string_view kErroGravarArquivo = "Não foi possível gravar o arquivo %s.";
 // A record that a repertory file format cannot hold (a text too long, a wrong number of levels...).
 inline constexpr std::string_view kRegistroInvalido = "Registro inválido para o arquivo %s.";
+// The doctor's synonyms are written only for the repertory that is active and loaded whole.
+inline constexpr std::string_view kSinonimosForaDoRepertorioAtivo =
+    "Os sinônimos só podem ser gravados no repertório ativo.";
 
 inline constexpr std::string_view kRepertorio = "Repertório";
 inline constexpr std::string_view kMedicamento = "Medicamento";
 inline constexpr std::string_view kAbreviatura = "abreviatura";
 inline constexpr std::string_view kOrigem = "origem";
+
+// Word search: the query and every text it normalises hold at most %d bytes.
+inline constexpr std::string_view kConsultaLongaDemais =
+    "Texto de pesquisa muito longo: a pesquisa aceita até %d caracteres.";
+inline constexpr std::string_view kTextoLongoDemaisPesquisa =
+    "Texto muito longo para a pesquisa (%s %d): a pesquisa aceita até %d caracteres.";
+inline constexpr std::string_view kRubrica = "rubrica";
+inline constexpr std::string_view kSubrubrica = "subrubrica";
+inline constexpr std::string_view kSintoma = "sintoma";
+
+// Kinds of relationship between remedies, as the lists and the comparison name them.
+inline constexpr std::string_view kComplementos = "Complementos";
+inline constexpr std::string_view kSeguemBem = "Remédios que seguem bem";
+inline constexpr std::string_view kInimigos = "Inimigos";
+inline constexpr std::string_view kAntidotos = "Antídotos";
+
+// Main window: the status bar while a command works, and the reminders of start and end.
+inline constexpr std::string_view kAguarde = "Aguarde...";
+inline constexpr std::string_view kAnalisandoSintomas = "Analisando sintomas...";
+inline constexpr std::string_view kAtualizandoSintoma = "Atualizando características do sintoma...";
+inline constexpr std::string_view kAtualizandoMateriaMedica = "Atualizando características da materia medica...";
+inline constexpr std::string_view kLocalizandoSintoma = "Localizando sintoma...";
+inline constexpr std::string_view kLembreteBackup = "Lembre-se de fazer Backup na próxima abertura do programa.";
+inline constexpr std::string_view kDadosMedicoIncompletos =
+    "Alguns dados do médico devem ser preenchidos.\nPara modificar posteriormente estes dados acesse "
+    "Ferramentas|Opções";
+
+// The demo data builder (tools/demo): a problem in one of its readable sources. The file is named
+// by its path relative to the sources folder; the problem texts fill the last %s.
+inline constexpr std::string_view kFonteNaLinha = "%s, linha %d: %s";
+inline constexpr std::string_view kFonteNoArquivo = "%s: %s";
+inline constexpr std::string_view kFonteMarcaBom = "o arquivo começa com a marca de ordem de bytes (BOM).";
+inline constexpr std::string_view kFonteCaractereInvalido = "UTF-8 inválido ou caractere fora do Windows-1252.";
+inline constexpr std::string_view kFonteCaractereControle = "caractere de controle (código %d).";
+inline constexpr std::string_view kFonteForaAscii = "caractere fora do ASCII.";
+inline constexpr std::string_view kFonteNumeroCampos = "%d campos; são esperados %d, separados por TAB.";
+inline constexpr std::string_view kFonteNumeroInvalido = "\"%s\" não é um número decimal sem sinal nem zeros à esquerda.";
+inline constexpr std::string_view kFonteForaDaFaixa = "%s fora da faixa de %d a %d.";
+inline constexpr std::string_view kFonteValorInvalido = "campo %d: valor inválido \"%s\".";
+inline constexpr std::string_view kFonteTextoVazio = "texto vazio.";
+inline constexpr std::string_view kFonteTextoLongo = "texto de %d bytes; o máximo é %d.";
+inline constexpr std::string_view kFonteCaractereProibido = "o texto \"%s\" contém o caractere %s.";
+inline constexpr std::string_view kFonteRepetido = "\"%s\" já aparece na linha %d.";
+inline constexpr std::string_view kFonteConsigoMesmo = "\"%s\" ligado a si mesmo.";
+inline constexpr std::string_view kFonteAbreviaturaInvalida =
+    "abreviatura inválida: \"%s\" (só letras minúsculas, algarismos e hífen).";
+inline constexpr std::string_view kFonteMedicamentoDesconhecido = "\"%s\" não é a abreviatura de um medicamento raiz de %s.";
+inline constexpr std::string_view kFonteSemPerfil = "o medicamento \"%s\" não tem bloco em %s.";
+inline constexpr std::string_view kFonteSecaoDesconhecida = "seção desconhecida: \"%s\".";
+inline constexpr std::string_view kFonteSecaoVazia = "a seção \"%s\" não tem texto.";
+inline constexpr std::string_view kFonteForaDeSecao =
+    "texto fora de uma seção (um bloco começa com [abreviatura], uma seção com ==).";
+inline constexpr std::string_view kFonteComentarioEmSecao = "linha de comentário dentro de uma seção.";
+inline constexpr std::string_view kFonteCapituloDesconhecido = "capítulo \"%s\" não existe em %s.";
+inline constexpr std::string_view kFonteNosDiferentes = "a linha em inglês tem %d nós e a em português %d.";
+inline constexpr std::string_view kFonteNosDemais = "%d nós; o máximo é %d.";
+inline constexpr std::string_view kFonteNoInvalido = "nó com brancos nas pontas em \"%s\".";
+inline constexpr std::string_view kFonteSemLinhaPai = "falta a linha pai \"%s\" / \"%s\".";
+inline constexpr std::string_view kFonteRubricaDoisTextos = "a rubrica \"%s\" tem o texto português \"%s\" na linha %d.";
+inline constexpr std::string_view kFonteSemSintomas = "nenhum sintoma.";
+inline constexpr std::string_view kFonteSintomaDesconhecido = "sintoma %d não existe em %s.";
+inline constexpr std::string_view kFonteLinhaNaoConfere = "o sintoma %d é \"%s\", não \"%s\".";
+inline constexpr std::string_view kFonteUmaRaiz = "a árvore de temas precisa de exatamente uma raiz (pai \"-\").";
+inline constexpr std::string_view kFontePaiDepois = "o tema pai %d não aparece antes desta linha.";
+inline constexpr std::string_view kFonteTemaMaiusculas = "texto de tema com maiúsculas: \"%s\".";
+inline constexpr std::string_view kFonteIrmaoIgual = "o tema \"%s\" tem o mesmo texto português que o irmão da linha %d.";
+inline constexpr std::string_view kFonteTemaDesconhecido = "tema %d não existe em %s.";
+inline constexpr std::string_view kFonteExpressaoSemTexto = "expressão sem texto em inglês e em português.";
+inline constexpr std::string_view kFonteExpressaoDesconhecida = "expressão %d não existe em %s.";
+inline constexpr std::string_view kFontePaginaInexistente = "a página \"%s\" não existe.";
+inline constexpr std::string_view kFonteSemRepertorios = "nenhuma pasta de repertório.";
+
+// The clinical-record database.
+inline constexpr std::string_view kErroBanco = "Erro no banco de dados: %s";
+inline constexpr std::string_view kTipoBancoNaoSuportado = "Tipo de banco de dados não suportado: %s.";
+inline constexpr std::string_view kValorLongoDemais = "O campo %s aceita no máximo %d caracteres.";
+inline constexpr std::string_view kRegistroRemovido = "O registro foi removido da tabela %s por outro usuário.";
+inline constexpr std::string_view kTabelaSemRegistro = "A tabela %s não está em nenhum registro.";
+inline constexpr std::string_view kCampoNaoEncontrado = "Campo %s não encontrado na tabela %s.";
+inline constexpr std::string_view kNenhumPacienteAberto = "Nenhum paciente aberto.";
+inline constexpr std::string_view kTabela = "Tabela";
+// Title of a saved repertorization stored without one: "Repertorização" + " " + its number.
+inline constexpr std::string_view kRepertorizacao = "Repertorização";
 }  // namespace msg
 
 // A message text of this header in Windows-1252 (no placeholders filled).

@@ -7,6 +7,17 @@ void escreverExpressao(EscritorBinario& escritor, const RegistroExpressao& regis
     escritor.escreverTexto(registro.textoPortugues);
     escritor.escreverInt32(registro.tipo);
 }
+
+// Deletes what an unfinished save left beside the two user files. The references go first, and
+// the expressions only when that worked: references left alone beside their target must always
+// be a complete file, since recovery puts them in place.
+void descartarTemporarios(const std::filesystem::path& caminhoExpressoes,
+                          const std::filesystem::path& caminhoReferencias) {
+    std::error_code erro;
+    std::filesystem::remove(EscritorBinario::temporarioDe(caminhoReferencias), erro);
+    if (erro) return;
+    std::filesystem::remove(EscritorBinario::temporarioDe(caminhoExpressoes), erro);
+}
 }  // namespace
 
 void ArquivoExpressoesEscritor::escreverExpressoes(EscritorBinario& escritor,
@@ -56,6 +67,31 @@ void ArquivoExpressoesEscritor::gravarArquivosUsuario(const std::filesystem::pat
     escreverExpressoesUsuario(escritorExpressoes, expressoes);
     EscritorBinario escritorReferencias = EscritorBinario::para(caminhoReferencias);
     escreverReferencias(escritorReferencias, referencias);
-    escritorExpressoes.salvar(caminhoExpressoes);
-    escritorReferencias.salvar(caminhoReferencias);
+
+    recuperarArquivosUsuario(caminhoExpressoes, caminhoReferencias);
+    try {
+        escritorExpressoes.salvarAoLado(caminhoExpressoes);
+        escritorReferencias.salvarAoLado(caminhoReferencias);
+        EscritorBinario::substituirPeloTemporario(caminhoExpressoes);
+    } catch (...) {
+        descartarTemporarios(caminhoExpressoes, caminhoReferencias);
+        throw;
+    }
+    // The new expressions are in place; the new references stay beside their target until this
+    // rename succeeds or the next load or save puts them in place.
+    EscritorBinario::substituirPeloTemporario(caminhoReferencias);
+}
+
+void ArquivoExpressoesEscritor::recuperarArquivosUsuario(const std::filesystem::path& caminhoExpressoes,
+                                                         const std::filesystem::path& caminhoReferencias) {
+    const auto temporarioExpressoes = EscritorBinario::temporarioDe(caminhoExpressoes);
+    const auto temporarioReferencias = EscritorBinario::temporarioDe(caminhoReferencias);
+    std::error_code erro;
+    const bool ficouExpressoes = std::filesystem::exists(temporarioExpressoes, erro);
+    const bool ficouReferencias = std::filesystem::exists(temporarioReferencias, erro);
+    if (ficouReferencias && !ficouExpressoes) {
+        std::filesystem::rename(temporarioReferencias, caminhoReferencias, erro);
+        return;
+    }
+    descartarTemporarios(caminhoExpressoes, caminhoReferencias);
 }

@@ -26,10 +26,21 @@ public:
     static void gravarReferencias(const std::filesystem::path& caminho,
                                   const std::vector<RegistroReferenciaExpressao>& registros);
 
-    // The two user files together: both are built before either is written, so an invalid record
-    // leaves both files as they were.
+    // The two user files together. Both are built and written beside their targets before
+    // either target is replaced, so an invalid record, a failed write or a crash up to then
+    // leaves both files as they were. The targets are then replaced by two renames, the
+    // expressions first; a crash between them leaves the new expressions, the old references and
+    // the complete new references beside them, which recuperarArquivosUsuario puts in place.
+    // It runs first, so an earlier interrupted save is settled before a new one starts.
     static void gravarArquivosUsuario(const std::filesystem::path& caminhoExpressoes,
                                       const std::filesystem::path& caminhoReferencias,
                                       const std::vector<RegistroExpressao>& expressoes,
                                       const std::vector<RegistroReferenciaExpressao>& referencias);
+
+    // Settles a save of the two user files that was interrupted: when only the references are
+    // left beside their target (the crash came between the two renames), they replace it;
+    // otherwise whatever is left beside either target is deleted and the old pair stays. Errors
+    // are ignored: the files are then read as they are.
+    static void recuperarArquivosUsuario(const std::filesystem::path& caminhoExpressoes,
+                                         const std::filesystem::path& caminhoReferencias);
 };

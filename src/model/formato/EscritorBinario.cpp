@@ -53,26 +53,40 @@ void EscritorBinario::escreverMaiorId(std::int32_t maiorId) {
     escreverInt32(maiorId);
 }
 
-void EscritorBinario::salvar(const std::filesystem::path& caminho) const {
-    const std::string nomeArquivo = nomeDoCaminho(caminho);
+std::filesystem::path EscritorBinario::temporarioDe(const std::filesystem::path& caminho) {
     std::filesystem::path temporario = caminho;
     temporario += ".gravando";
-    std::error_code erro;
-    {
-        std::ofstream arquivo(temporario, std::ios::binary | std::ios::trunc);
-        if (arquivo) {
-            arquivo.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
-            arquivo.close();
-        }
-        if (!arquivo) {
-            std::filesystem::remove(temporario, erro);
-            throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeArquivo));
-        }
+    return temporario;
+}
+
+void EscritorBinario::salvar(const std::filesystem::path& caminho) const {
+    salvarAoLado(caminho);
+    try {
+        substituirPeloTemporario(caminho);
+    } catch (...) {
+        std::error_code ignorado;
+        std::filesystem::remove(temporarioDe(caminho), ignorado);
+        throw;
     }
-    std::filesystem::rename(temporario, caminho, erro);
-    if (erro) {
+}
+
+void EscritorBinario::salvarAoLado(const std::filesystem::path& caminho) const {
+    const std::filesystem::path temporario = temporarioDe(caminho);
+    std::ofstream arquivo(temporario, std::ios::binary | std::ios::trunc);
+    if (arquivo) {
+        arquivo.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+        arquivo.close();
+    }
+    if (!arquivo) {
         std::error_code ignorado;
         std::filesystem::remove(temporario, ignorado);
-        throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeArquivo));
+        throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeDoCaminho(caminho)));
     }
+}
+
+void EscritorBinario::substituirPeloTemporario(const std::filesystem::path& caminho) {
+    const std::filesystem::path temporario = temporarioDe(caminho);
+    std::error_code erro;
+    std::filesystem::rename(temporario, caminho, erro);
+    if (erro) throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeDoCaminho(caminho)));
 }

@@ -56,6 +56,13 @@ public:
     // "Não foi possível gravar o arquivo %s." on failure, the old file untouched.
     void salvar(const std::filesystem::path& caminho) const;
 
+    // The two halves of salvar, for files that are replaced together. salvarAoLado writes the
+    // bytes to temporarioDe(caminho) (removed again on failure); substituirPeloTemporario renames
+    // that file over caminho (left in place on failure). Both throw the BExcecaoES of salvar.
+    static std::filesystem::path temporarioDe(const std::filesystem::path& caminho);
+    void salvarAoLado(const std::filesystem::path& caminho) const;
+    static void substituirPeloTemporario(const std::filesystem::path& caminho);
+
 private:
     std::vector<std::uint8_t> bytes_;
     std::string nome_;

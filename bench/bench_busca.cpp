@@ -1,0 +1,230 @@
+// Word search on the generator's "grande" repertory (250,000 symptoms, 40,000 rubrics), in
+// Portuguese: a frequent word, a rare word (both with "Todas as palavras", so the full text of
+// every candidate is composed and tested), two words with "Todas as palavras" and a phrase in
+// double quotes with "Palavras exatas". The same run writes every symptom's normalised full text
+// to a file, one line per symptom, and times GNU grep on it for the same questions:
+//   word:    grep -c -F WORD
+//   two:     grep -F W1 | grep -c -F W2
+//   phrase:  grep -c -w -F "W1 W2"
+// Prints the counts found by both and, per query, the ratio search / grep (limit 1).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "analysis/BBuscaSintomas.h"
+#include "gerador/GeradorRepertorio.h"
+#include "model/BArquivoSintomas.h"
+#include "model/BMateriaMedica.h"
+#include "model/BRepertorio.h"
+#include "model/Texto.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Consulta {
+    std::string nome;
+    std::string texto;   // as typed, normalised already (no accents, lower case)
+    bool todas = false;
+    bool exatas = false;
+    std::string grep;    // the shell command on the file of full texts, printing a count
+};
+
+std::string aspasShell(const std::string& s) {
+    std::string r = "'";
+    for (char c : s) {
+        if (c == '\'') r += "'\\''";
+        else r += c;
+    }
+    return r + "'";
+}
+
+// Words of a normalised text: runs of letters (ASCII or Windows-1252 letters above 191).
+std::vector<std::string> palavras(const std::string& texto) {
+    std::vector<std::string> r;
+    std::string atual;
+    for (char c : texto) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || u >= 192) {
+            atual += c;
+        } else if (!atual.empty()) {
+            r.push_back(atual);
+            atual.clear();
+        }
+    }
+    if (!atual.empty()) r.push_back(atual);
+    return r;
+}
+
+struct Ambiente {
+    fs::path pasta;
+    fs::path arquivoTextos;
+    std::unique_ptr<BArquivoSintomas> base;
+    BMateriaMedica materiaMedica;
+    BRepertorio repertorio;
+    std::vector<Consulta> consultas;
+    bool manter = false;
+
+    Ambiente() {
+        // CALVINDO_BENCH_PASTA names a folder to keep between runs (generated when empty).
+        if (const char* fixa = std::getenv("CALVINDO_BENCH_PASTA")) {
+            pasta = fixa;
+            manter = true;
+        } else {
+            pasta = fs::temp_directory_path() / ("calvindo-bench-busca-" + std::to_string(::getpid()));
+        }
+        if (!fs::exists(pasta / "medicamentos.db")) gerarProgramaSintetico(pasta, EscalaGerador::Grande, 1);
+        base = std::make_unique<BArquivoSintomas>((pasta / "calvindo").string());
+        base->listarRepertorios();
+        materiaMedica.carregar();
+        repertorio.setNome("Calvindo");
+        repertorio.setIdiomaPortugues(true);
+        repertorio.carregar();
+
+        // One line per symptom: its normalised full text. Words counted by lines holding them.
+        arquivoTextos = pasta / "textos.txt";
+        std::ofstream saida(arquivoTextos, std::ios::binary);
+        std::map<std::string, int> linhasPorPalavra;
+        std::string texto;
+        for (const auto& s : repertorio.getSintomas()) {
+            BBuscaSintomas::textoCompletoNormalizado(*s, texto);
+            saida << texto << '\n';
+            const auto ps = palavras(texto);
+            for (const std::string& p : std::set<std::string>(ps.begin(), ps.end())) ++linhasPorPalavra[p];
+        }
+        saida.close();
+
+        // The two most frequent words of four letters or more, and the rarest such word.
+        std::vector<std::pair<int, std::string>> frequencias;
+        for (const auto& [p, n] : linhasPorPalavra)
+            if (p.size() >= 4) frequencias.emplace_back(n, p);
+        std::stable_sort(frequencias.begin(), frequencias.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        const std::string frequente = frequencias[0].second;
+        const std::string segunda = frequencias[1].second;
+        const std::string rara = frequencias.back().second;
+        // A phrase: the first two words of the most used subrubric text that starts with two words.
+        std::map<const BSubrubrica*, int> usos;
+        for (const auto& s : repertorio.getSintomas())
+            for (int i = 0; i < s->numeroNiveis(); ++i) ++usos[s->subrubrica(i)];
+        std::string frase;
+        int usosFrase = 0;
+        for (const auto& [sub, n] : usos) {
+            std::string normal = nomeExibicao(sub->getTexto());
+            removerAcentos(normal);
+            paraMinusculas(normal);
+            const std::size_t b1 = normal.find(' ');
+            if (b1 == std::string::npos) continue;
+            const std::size_t b2 = std::min(normal.find(' ', b1 + 1), normal.size());
+            const std::string candidata = normal.substr(0, b2);
+            if (palavras(candidata).size() != 2 || palavras(candidata)[0].size() + palavras(candidata)[1].size() + 1 != candidata.size())
+                continue;
+            if (n > usosFrase) {
+                usosFrase = n;
+                frase = candidata;
+            }
+        }
+
+        const std::string arquivo = aspasShell(arquivoTextos.string());
+        consultas = {
+            {"palavra_frequente", frequente, true, false, "LC_ALL=C grep -c -F " + aspasShell(frequente) + " " + arquivo},
+            {"palavra_rara", rara, true, false, "LC_ALL=C grep -c -F " + aspasShell(rara) + " " + arquivo},
+            {"duas_palavras", frequente + " " + segunda, true, false,
+             "LC_ALL=C grep -F " + aspasShell(frequente) + " " + arquivo + " | LC_ALL=C grep -c -F " + aspasShell(segunda)},
+            {"frase", "\"" + frase + "\"", false, true, "LC_ALL=C grep -c -w -F " + aspasShell(frase) + " " + arquivo},
+        };
+    }
+    ~Ambiente() {
+        std::error_code erro;
+        if (!manter) fs::remove_all(pasta, erro);
+    }
+};
+
+Ambiente& ambiente() {
+    static Ambiente a;
+    return a;
+}
+
+std::size_t contagemBusca(const Consulta& c) {
+    std::list<const BSintoma*> resultado;
+    BBuscaSintomas(&ambiente().repertorio).buscar(resultado, c.texto, c.todas, c.exatas);
+    return resultado.size();
+}
+
+long contagemGrep(const Consulta& c) {
+    FILE* saida = ::popen(c.grep.c_str(), "r");
+    if (saida == nullptr) return -1;
+    long n = -1;
+    if (std::fscanf(saida, "%ld", &n) != 1) n = -1;
+    ::pclose(saida);
+    return n;
+}
+
+void busca(benchmark::State& state, std::size_t i) {
+    const Consulta& c = ambiente().consultas[i];
+    BBuscaSintomas buscador(&ambiente().repertorio);
+    std::list<const BSintoma*> resultado;
+    for (auto _ : state) {
+        buscador.buscar(resultado, c.texto, c.todas, c.exatas);
+        benchmark::DoNotOptimize(resultado.size());
+    }
+    state.counters["encontrados"] = static_cast<double>(resultado.size());
+}
+
+void grep(benchmark::State& state, std::size_t i) {
+    const Consulta& c = ambiente().consultas[i];
+    const std::string comando = c.grep + " > /dev/null";
+    for (auto _ : state) benchmark::DoNotOptimize(std::system(comando.c_str()));
+}
+
+class Coletor : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medianas;  // by benchmark name, in nanoseconds
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medianas[r.run_name.function_name] =
+                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const Ambiente& a = ambiente();
+    for (std::size_t i = 0; i < a.consultas.size(); ++i) {
+        const Consulta& c = a.consultas[i];
+        std::printf("%-18s %-40s busca: %zu  grep: %ld\n", c.nome.c_str(), c.texto.c_str(), contagemBusca(c),
+                    contagemGrep(c));
+        benchmark::RegisterBenchmark(("busca/" + c.nome).c_str(), busca, i)
+            ->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("grep/" + c.nome).c_str(), grep, i)
+            ->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+    }
+    Coletor coletor;
+    benchmark::RunSpecifiedBenchmarks(&coletor);
+    std::printf("\n");
+    for (const Consulta& c : a.consultas) {
+        const double nossa = coletor.medianas["busca/" + c.nome];
+        const double delas = coletor.medianas["grep/" + c.nome];
+        if (nossa > 0 && delas > 0)
+            std::printf("%-18s busca %.2f ms, grep %.2f ms, busca / grep: %.2f (limite 1)\n", c.nome.c_str(),
+                        nossa / 1e6, delas / 1e6, nossa / delas);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Word search over the symptoms of a repertory (the "Geral" tab of the search page). Query and
+// texts are compared without accents and case. Rubric and subrubric texts, far fewer than the
+// symptoms, pick the candidates; only a candidate's full text is composed and tested.
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <string_view>
+
+class BRepertorio;
+class BSintoma;
+
+class BBuscaSintomas {
+public:
+    // Longest query, and longest rubric, subrubric or full symptom text the search normalises,
+    // in bytes; a longer one makes the search throw BExcecaoValorInvalido.
+    static constexpr std::size_t kTamanhoMaximo = 999;
+
+    BBuscaSintomas() = default;
+    explicit BBuscaSintomas(BRepertorio* repertorio) : repertorio_(repertorio) {}
+    virtual ~BBuscaSintomas() = default;
+
+    // The repertory to search; not owned.
+    void setRepertorio(BRepertorio* repertorio) { repertorio_ = repertorio; }
+    BRepertorio* getRepertorio() const { return repertorio_; }
+
+    // Replaces resultado with the symptoms matching texto, ascending by ID. Candidates are the
+    // symptoms whose rubric text, or whose subrubric text at some level, holds some word of the
+    // query; a candidate then passes on its full text: all words (todasPalavras), all as whole
+    // words (both), some word as a whole word (palavrasExatas), or at once (neither). Words in
+    // double quotes form one phrase. Without a repertory nothing happens. On error resultado is
+    // left as it was.
+    void buscar(std::list<const BSintoma*>& resultado, std::string_view texto, bool todasPalavras,
+                bool palavrasExatas) const;
+
+    // The full text that the search tests: the symptom's textoCompleto with a blank as separator,
+    // without accents and in lower case. Written into saida (replaced).
+    static void textoCompletoNormalizado(const BSintoma& sintoma, std::string& saida);
+
+private:
+    BRepertorio* repertorio_ = nullptr;
+};

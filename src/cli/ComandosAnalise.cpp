@@ -1,0 +1,139 @@
+// Commands on the analyses: the repertorization of a list of symptoms.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analysis/BInterfaceSintomas.h"
+#include "analysis/BRepertorizacao.h"
+#include "cli/Cli.h"
+#include "model/BRepertorio.h"
+#include "model/Codificacao.h"
+#include "model/Texto.h"
+
+namespace {
+
+int inteiro(const std::string& texto, const std::string& opcao) {
+    int valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (erro != std::errc() || fim != texto.data() + texto.size())
+        throw ErroUso{opcao + " espera um número inteiro: " + texto};
+    return valor;
+}
+
+// The comma-separated items of an option value.
+std::vector<std::string> itens(const std::string& texto) {
+    std::vector<std::string> partes;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = texto.find(',', inicio)) != std::string::npos; inicio = fim + 1)
+        partes.push_back(texto.substr(inicio, fim - inicio));
+    partes.push_back(texto.substr(inicio));
+    return partes;
+}
+
+double peso(const std::string& texto) {
+    double valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (erro != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(valor) || valor < 0)
+        throw ErroUso{"--pesos espera números não negativos: " + texto};
+    return valor;
+}
+
+struct Pedido {
+    std::vector<int> sintomas;
+    std::string ordem = "grau";
+    int linhas = 20;  // -1: all
+    std::vector<int> marcados;  // positions from 1
+    std::vector<double> pesos;
+    bool combinar = false;
+    bool ponderar = false;
+};
+
+Pedido lerPedido(const Contexto& c) {
+    Pedido p;
+    const auto& args = c.argumentos;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) != 0) {
+            p.sintomas.push_back(inteiro(a, "ID"));
+            continue;
+        }
+        if (i + 1 >= args.size()) throw ErroUso{"falta o valor de " + a};
+        const std::string& valor = args[++i];
+        if (a == "--ordem") {
+            p.ordem = valor;
+        } else if (a == "--linhas") {
+            p.linhas = valor == "todas" ? -1 : inteiro(valor, a);
+            if (p.linhas < -1) throw ErroUso{"--linhas espera um número não negativo ou \"todas\""};
+        } else if (a == "--combinar") {
+            p.combinar = true;
+            for (const std::string& item : itens(valor)) p.marcados.push_back(inteiro(item, a));
+        } else if (a == "--pesos") {
+            p.ponderar = true;
+            for (const std::string& item : itens(valor)) p.pesos.push_back(peso(item));
+        } else {
+            throw ErroUso{"opção desconhecida: " + a};
+        }
+    }
+    if (p.sintomas.empty()) throw ErroUso{"falta ao menos um ID de sintoma"};
+    const int n = static_cast<int>(p.sintomas.size());
+    if (std::set<int>(p.sintomas.begin(), p.sintomas.end()).size() != p.sintomas.size())
+        throw ErroUso{"um sintoma aparece mais de uma vez"};
+    for (int posicao : p.marcados)
+        if (posicao < 1 || posicao > n) throw ErroUso{"--combinar: posição fora de 1.." + std::to_string(n)};
+    if (static_cast<int>(p.pesos.size()) > n) throw ErroUso{"--pesos: mais pesos que sintomas"};
+    return p;
+}
+
+void ordenar(BRepertorizacao& rep, const std::string& ordemUtf8) {
+    const std::string ordem = utf8ParaCp1252(ordemUtf8);
+    if (compararSemAcento(ordem, "grau") == 0) rep.ordenarPorGraus();
+    else if (compararSemAcento(ordem, utf8ParaCp1252("Número de sintomas")) == 0) rep.ordenarPorNumeroSintomas();
+    else if (compararSemAcento(ordem, "Materia medica") == 0) rep.ordenarPorMedicamento();
+    else throw ErroUso{"--ordem: \"grau\", \"Número de sintomas\" ou \"Materia medica\""};
+}
+
+int repertorizar(Contexto& c) {
+    const Pedido pedido = lerPedido(c);
+    BRepertorizacao& rep = c.interface.obterRepertorizacao();
+    const BRepertorio& repertorio = c.interface.repertorioAtivo();
+    std::vector<const BSintoma*> sintomas;
+    for (int id : pedido.sintomas) sintomas.push_back(repertorio.sintomaPorId(id));
+    rep.definirSintomas(sintomas);
+    auto& controlador = rep.getControlador();
+    controlador.getFiltroCombinado().setAtivo(pedido.combinar);
+    for (int posicao : pedido.marcados) controlador.getFiltroCombinado().setMarcado(posicao - 1, true);
+    controlador.getFiltroPonderado().setAtivo(pedido.ponderar);
+    for (std::size_t i = 0; i < pedido.pesos.size(); ++i)
+        controlador.getFiltroPonderado().setPeso(static_cast<int>(i), pedido.pesos[i]);
+    ordenar(rep, pedido.ordem);  // chooses the order; analisar sorts with it
+    rep.analisar();
+
+    std::vector<std::string> cabecalho = {"#", "abreviatura", "nome latino", "total", "sintomas"};
+    for (const BSintoma* s : sintomas) cabecalho.push_back(repertorio.textoSintoma(s));
+    escreverRegistro(c.saida, cabecalho);
+    const int linhas = pedido.linhas < 0 ? rep.numeroResultados() : std::min(pedido.linhas, rep.numeroResultados());
+    for (int i = 0; i < linhas; ++i) {
+        const BItemAnalise* item = rep.resultado(i);
+        std::vector<std::string> campos = {std::to_string(i + 1), item->getMedicamento().getAbreviatura(),
+                                           item->getMedicamento().getNomeLatino(), std::to_string(item->getTotal()),
+                                           std::to_string(item->sintomasCobertos())};
+        for (int s = 0; s < rep.numeroSintomas(); ++s) campos.push_back(std::to_string(item->grau(s)));
+        escreverRegistro(c.saida, campos);
+    }
+    return 0;
+}
+
+const RegistroComando kRepertorizar{
+    "repertorizar", "[--ordem ORDEM] [--linhas N|todas] [--combinar P,P...] [--pesos W,W...] ID...",
+    "repertoriza os sintomas na ordem dada: uma linha por medicamento (posição, abreviatura, nome latino, total, "
+    "sintomas cobertos, grau em cada sintoma) após um cabeçalho com os textos dos sintomas; ORDEM: \"grau\" "
+    "(padrão), \"Número de sintomas\" ou \"Materia medica\"; 20 linhas por padrão; --combinar marca as posições "
+    "(a partir de 1) que todo medicamento deve cobrir; --pesos dá o peso de cada sintoma, na ordem",
+    repertorizar};
+
+}  // namespace

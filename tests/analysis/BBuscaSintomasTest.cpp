@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <list>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analysis/BBuscaSintomas.h"
+#include "model/BExcecao.h"
+#include "model/BRepertorio.h"
+#include "model/Codificacao.h"
+#include "model/Texto.h"
+#include "support/RepertorioExemplo.h"
+
+namespace {
+
+std::string cp(const char* utf8) { return utf8ParaCp1252(utf8); }
+
+// A repertory of Portuguese texts for the word search (English texts differ, to show which
+// language is searched). Full texts as the search sees them (no accents, lower case):
+//   90  dor nas costas               (last in list order)
+//   100 dor de cabeca                101 dor de cabeca a noite
+//   110 dores                        120 condor
+//   130 cabeca, sensacoes            131 cabeca, sensacoes dor, ao tossir
+//   140 "  sono "                    141 "  sono  cabeca quente" ("{*}" marker hidden)
+//   160 dor de cabeca a tarde        (the phrase "dor de cabeca" runs from rubric into subrubric)
+class BBuscaSintomasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        idiomaAntes_ = BNoSintoma::idiomaPortugues();
+        rep.setIdiomaPortugues(true);
+        RepertorioExemplo r(rep);
+        BTipoSintoma* cabeca = r.capitulo(1, "Head", cp("Cabeça"));
+        BTipoSintoma* geral = r.capitulo(2, "General", "Geral");
+        BRubrica* dorDeCabeca = r.rubrica(10, cabeca, "Headache", cp("Dor de Cabeça"));
+        BRubrica* dores = r.rubrica(11, geral, "Pains", "DORES");
+        BRubrica* condor = r.rubrica(12, geral, "Condor", "Condor");
+        BRubrica* sensacoes = r.rubrica(13, cabeca, "HEAD, sensations", cp("CABEÇA, sensações"));
+        BRubrica* sono = r.rubrica(14, geral, "Sleep", "  Sono ");
+        BRubrica* dor = r.rubrica(16, geral, "Pain", "Dor");
+        BRubrica* costas = r.rubrica(17, geral, "Back pain", "Dor nas costas");
+        r.fimDeLinha(0);
+        const BSubrubrica* noite = r.subrubrica(0, 2, "at night", cp("à noite"));
+        const BSubrubrica* tossir = r.subrubrica(0, 3, "pain, on coughing", "dor, ao tossir");
+        const BSubrubrica* quente = r.subrubrica(0, 4, "{*}hot head", cp("{*}cabeça quente"));
+        const BSubrubrica* tarde = r.subrubrica(0, 5, "headache in the afternoon", cp("de cabeça à tarde"));
+        r.sintoma(100, dorDeCabeca);
+        r.sintoma(101, dorDeCabeca, {noite});
+        r.sintoma(110, dores);
+        r.sintoma(120, condor);
+        r.sintoma(130, sensacoes);
+        r.sintoma(131, sensacoes, {tossir});
+        r.sintoma(140, sono);
+        r.sintoma(141, sono, {quente});
+        r.sintoma(160, dor, {tarde});
+        r.sintoma(90, costas);
+    }
+    void TearDown() override { BNoSintoma::definirIdiomaPortugues(idiomaAntes_); }
+
+    std::vector<int> buscar(const std::string& consulta, bool todas, bool exatas) {
+        BBuscaSintomas busca;
+        busca.setRepertorio(&rep);
+        std::list<const BSintoma*> resultado;
+        busca.buscar(resultado, consulta, todas, exatas);
+        std::vector<int> ids;
+        for (const BSintoma* s : resultado) ids.push_back(s->getId());
+        return ids;
+    }
+
+    std::string erroDe(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const BExcecaoValorInvalido& e) {
+            return e.getMensagem();
+        }
+        return "(nada lançado)";
+    }
+
+    BRepertorio rep;
+    bool idiomaAntes_ = false;
+};
+
+const std::vector<int> kTodos = {90, 100, 101, 110, 120, 130, 131, 140, 141, 160};
+
+TEST_F(BBuscaSintomasTest, QueriesInEveryMode) {
+    struct Caso {
+        const char* consulta;  // UTF-8
+        bool todas;
+        bool exatas;
+        std::vector<int> ids;
+    };
+    const Caso casos[] = {
+        // Accents and case are ignored on both sides.
+        {"Cabeça", false, false, {100, 101, 130, 131, 141, 160}},
+        {"cabeca", false, false, {100, 101, 130, 131, 141, 160}},
+        {"CABEÇA", true, false, {100, 101, 130, 131, 141, 160}},
+        // Substrings, or whole words only.
+        {"dor", false, false, {90, 100, 101, 110, 120, 131, 160}},
+        {"dor", false, true, {90, 100, 101, 131, 160}},
+        {"dor", true, true, {90, 100, 101, 131, 160}},
+        // Two words: any of them in the rubric or a subrubric, or both in the full text.
+        {"dor cabeca", false, false, {90, 100, 101, 110, 120, 130, 131, 141, 160}},
+        {"dor cabeca", true, false, {100, 101, 131, 160}},
+        {"dores tossir", true, false, {}},
+        // A phrase counts only where it stands in one rubric or subrubric text.
+        {"\"dor de cabeca\"", true, false, {100, 101}},
+        {"\"dor de cabeca\"", false, false, {100, 101}},
+        {"\"dor de cabeca\"", false, true, {100, 101}},
+        {"\"sensacoes dor\"", false, false, {}},
+        {"\"cabeca a\"", true, true, {160}},  // 101 holds it only across rubric and subrubric
+        // Blanks around the query do not count; a rubric's own blanks neither.
+        {"  sono\t", true, true, {140, 141}},
+        // A blank query matches everything, except with exact words alone: then only texts with
+        // a place where an empty word stands between two separators (", ", or the blanks that
+        // the untrimmed rubric "  Sono " brings into the full text).
+        {"   ", false, false, kTodos},
+        {"   ", true, false, kTodos},
+        {"   ", true, true, kTodos},
+        {"   ", false, true, {130, 131, 140, 141}},
+        {"", false, false, kTodos},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.consulta) + (c.todas ? " todas" : "") + (c.exatas ? " exatas" : ""));
+        EXPECT_EQ(buscar(cp(c.consulta), c.todas, c.exatas), c.ids);
+    }
+}
+
+TEST_F(BBuscaSintomasTest, EveryWordOfALongQueryCounts) {
+    std::string muitas;
+    for (int i = 0; i < 70; ++i) muitas += "dor ";
+    EXPECT_EQ(buscar(muitas + "cabeca", true, false), (std::vector<int>{100, 101, 131, 160}));
+    EXPECT_EQ(buscar(muitas + "zzz", true, false), (std::vector<int>{}));
+    EXPECT_EQ(buscar(muitas + "condor", false, true), (std::vector<int>{90, 100, 101, 120, 131, 160}));
+}
+
+TEST_F(BBuscaSintomasTest, SearchesTheTextsOfTheCurrentLanguage) {
+    EXPECT_TRUE(buscar("sleep", false, false).empty());
+    BNoSintoma::definirIdiomaPortugues(false);
+    EXPECT_EQ(buscar("SLEEP", false, false), (std::vector<int>{140, 141}));
+    EXPECT_EQ(buscar("head", true, true), (std::vector<int>{130, 131, 141}));
+}
+
+TEST_F(BBuscaSintomasTest, WithoutARepertoryTheResultIsLeftAlone) {
+    BBuscaSintomas busca;
+    std::list<const BSintoma*> resultado{rep.sintomaPorId(100)};
+    busca.buscar(resultado, "dor", false, false);
+    EXPECT_EQ(resultado.size(), 1u);
+    busca.setRepertorio(&rep);
+    busca.buscar(resultado, "zzz", false, false);
+    EXPECT_TRUE(resultado.empty());
+}
+
+TEST_F(BBuscaSintomasTest, TheFullTextTestedIsTheComposedTextNormalised) {
+    for (bool portugues : {false, true}) {
+        BNoSintoma::definirIdiomaPortugues(portugues);
+        std::string texto;
+        for (const auto& s : rep.getSintomas()) {
+            std::string esperado = s->textoCompleto(" ");
+            removerAcentos(esperado);
+            paraMinusculas(esperado);
+            BBuscaSintomas::textoCompletoNormalizado(*s, texto);
+            EXPECT_EQ(texto, esperado) << s->getId();
+        }
+    }
+}
+
+TEST_F(BBuscaSintomasTest, TextsLongerThanTheSearchSupportsAreRefused) {
+    const std::string limite(BBuscaSintomas::kTamanhoMaximo, 'a');
+    EXPECT_NO_THROW(buscar(limite, true, false));
+    EXPECT_EQ(erroDe([&] { buscar(limite + "a", true, false); }),
+              cp("Texto de pesquisa muito longo: a pesquisa aceita até 999 caracteres."));
+
+    BBuscaSintomas busca(&rep);
+    std::list<const BSintoma*> resultado{rep.sintomaPorId(100)};
+    // A rubric and a subrubric of 600 bytes each: each fits, their full text does not.
+    rep.rubricaPorId(16)->setTextoPortugues("Dor " + std::string(596, 'x'));
+    rep.subrubricas(0).itemPorId(5)->setTextoPortugues("tarde " + std::string(594, 'y'));
+    EXPECT_EQ(buscar("dor", false, false), (std::vector<int>{90, 100, 101, 110, 120, 131, 160}));
+    EXPECT_EQ(erroDe([&] { busca.buscar(resultado, "dor", true, false); }),
+              cp("Texto muito longo para a pesquisa (sintoma 160): a pesquisa aceita até 999 caracteres."));
+    EXPECT_EQ(resultado.size(), 1u);  // left as it was
+    rep.subrubricas(0).itemPorId(5)->setTextoPortugues(std::string(1000, 'y'));
+    EXPECT_EQ(erroDe([&] { busca.buscar(resultado, "sono", false, false); }),
+              cp("Texto muito longo para a pesquisa (subrubrica 5): a pesquisa aceita até 999 caracteres."));
+    rep.rubricaPorId(12)->setTextoPortugues(std::string(1000, 'c'));
+    EXPECT_EQ(erroDe([&] { busca.buscar(resultado, "sono", false, false); }),
+              cp("Texto muito longo para a pesquisa (rubrica 12): a pesquisa aceita até 999 caracteres."));
+    EXPECT_EQ(resultado.size(), 1u);
+}
+
+// The search as plainly described, without any shortcut: pre-selection by rubric and subrubric IDs,
+// then the full text of every candidate composed and tested.
+std::vector<int> buscaDireta(const BRepertorio& rep, std::string consulta, bool todas, bool exatas) {
+    auto normalizar = [](std::string& t) {
+        removerAcentos(t);
+        paraMinusculas(t);
+    };
+    aparar(consulta);
+    normalizar(consulta);
+    auto marcar = [&](const auto& lista) {
+        std::set<int> ids;
+        for (const auto& no : lista) {
+            std::string t = no->getTexto();
+            aparar(t);
+            normalizar(t);
+            if (algumaPalavra(t, consulta)) ids.insert(no->getId());
+        }
+        return ids;
+    };
+    const std::set<int> rubricas = marcar(rep.getRubricas());
+    std::vector<std::set<int>> niveis;
+    for (int k = 0; k < rep.numeroNiveis() - 1; ++k) niveis.push_back(marcar(rep.subrubricas(k)));
+    std::vector<int> ids;
+    for (const auto& s : rep.getSintomas()) {
+        bool candidato = rubricas.count(s->idRubrica()) > 0;
+        for (int k = 0; k < static_cast<int>(niveis.size()); ++k)
+            candidato = candidato || niveis[static_cast<std::size_t>(k)].count(s->idSubrubrica(k)) > 0;
+        if (!candidato) continue;
+        std::string completo = s->textoCompleto(" ");
+        normalizar(completo);
+        const bool passa = todas ? (exatas ? todasPalavrasExatas(completo, consulta) : todasPalavras(completo, consulta))
+                                 : (exatas ? algumaPalavraExata(completo, consulta) : true);
+        if (passa) ids.push_back(s->getId());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// Random repertories of a few words, with separators, display markers and blanks at the ends of
+// texts, and random queries with quotes and repeated blanks: the search finds what the plain
+// description finds.
+TEST(BBuscaSintomasAleatoriaTest, FindsWhatThePlainDescriptionFinds) {
+    const bool idiomaAntes = BNoSintoma::idiomaPortugues();
+    BNoSintoma::definirIdiomaPortugues(false);
+    std::mt19937 aleatorio(20240611);
+    auto sorteio = [&](int n) { return static_cast<int>(aleatorio() % static_cast<unsigned>(n)); };
+    const std::vector<std::string> palavras = {"dor", "Dores", cp("cabeça"), "CABECA", "de", "a", "noite",
+                                               "condor", cp("à"), "x"};
+    const std::vector<std::string> separadores = {" ", " ", ", ", " (", ") ", ". ", "-", "  "};
+    auto textoAleatorio = [&] {
+        std::string t;
+        const int marcador = sorteio(8);
+        if (marcador == 0) t = "&z";
+        if (marcador == 1) t = "{*}";
+        if (sorteio(6) == 0) t += " ";
+        const int n = sorteio(4);
+        for (int i = 0; i < n; ++i) {
+            if (i) t += separadores[static_cast<std::size_t>(sorteio(static_cast<int>(separadores.size())))];
+            t += palavras[static_cast<std::size_t>(sorteio(static_cast<int>(palavras.size())))];
+        }
+        if (sorteio(5) == 0) t += std::string(" .\t").substr(static_cast<std::size_t>(sorteio(3)), 1);
+        return t;
+    };
+    const std::vector<std::string> pedacos = {"dor", "cabeca", cp("Cabeça"), "de", "a", "noite", "or", "\"", "\"dor de",
+                                              " ", "  ", ",", "x", "de cabeca\"", "\t"};
+    auto consultaAleatoria = [&] {
+        std::string q;
+        const int n = 1 + sorteio(5);
+        for (int i = 0; i < n; ++i) {
+            q += pedacos[static_cast<std::size_t>(sorteio(static_cast<int>(pedacos.size())))];
+            if (sorteio(3)) q += ' ';
+        }
+        return q;
+    };
+
+    for (int repertorio = 0; repertorio < 6; ++repertorio) {
+        BRepertorio rep;
+        RepertorioExemplo r(rep);
+        BTipoSintoma* capitulo = r.capitulo(1, "Head", "Head");
+        std::vector<BRubrica*> rubricas;
+        for (int i = 0; i < 12; ++i) rubricas.push_back(r.rubrica(10 + i, capitulo, textoAleatorio(), textoAleatorio()));
+        std::vector<std::vector<const BSubrubrica*>> niveis(3);
+        for (int k = 0; k < 3; ++k) {
+            r.fimDeLinha(k);
+            for (int i = 0; i < 10; ++i) niveis[static_cast<std::size_t>(k)].push_back(r.subrubrica(k, 2 + i, textoAleatorio(), ""));
+        }
+        // Every other repertory holds texts long enough that full texts must be measured.
+        const bool longo = repertorio % 2 == 1;
+        if (longo) {
+            r.sintoma(5, r.rubrica(9, capitulo, std::string(600, 'd') + " dor", ""));
+            niveis[0].push_back(r.subrubrica(0, 50, "dor " + std::string(150, 'e'), ""));
+        }
+        for (int id = 100; id < 160; ++id) {
+            std::vector<const BSubrubrica*> linha;
+            const int n = sorteio(4);
+            for (int k = 0; k < n; ++k)
+                linha.push_back(niveis[static_cast<std::size_t>(k)][static_cast<std::size_t>(sorteio(10))]);
+            r.sintoma(longo ? 260 - id : id, rubricas[static_cast<std::size_t>(sorteio(12))], linha);
+        }
+        if (longo) r.sintoma(3, rubricas[0], {niveis[0].back()});
+
+        BBuscaSintomas busca(&rep);
+        for (int i = 0; i < 250; ++i) {
+            const std::string consulta = consultaAleatoria();
+            for (int modo = 0; modo < 4; ++modo) {
+                const bool todas = modo & 1;
+                const bool exatas = modo & 2;
+                SCOPED_TRACE("repertory " + std::to_string(repertorio) + " query [" + consulta + "] mode " +
+                             std::to_string(modo));
+                std::list<const BSintoma*> achados;
+                busca.buscar(achados, consulta, todas, exatas);
+                std::vector<int> ids;
+                for (const BSintoma* s : achados) ids.push_back(s->getId());
+                ASSERT_EQ(ids, buscaDireta(rep, consulta, todas, exatas));
+            }
+        }
+    }
+    BNoSintoma::definirIdiomaPortugues(idiomaAntes);
+}
+
+}  // namespace

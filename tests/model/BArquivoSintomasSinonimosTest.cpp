@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "analysis/BInterfaceSintomas.h"
+#include "model/BArquivoSintomas.h"
+#include "model/BExcecao.h"
+#include "model/BNoSintoma.h"
+#include "model/BRepertorio.h"
+#include "model/Codificacao.h"
+#include "model/formato/ArquivoExpressoesEscritor.h"
+#include "model/formato/ArquivoExpressoesLeitor.h"
+#include "model/formato/EscritorBinario.h"
+#include "support/ProgramaTemporario.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string cp(const char* utf8) { return utf8ParaCp1252(utf8); }
+
+std::string mensagemDe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const BExcecao& e) {
+        return e.getMensagem();
+    }
+    return "(nada lançado)";
+}
+
+std::string bytesDe(const fs::path& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(arquivo), {});
+}
+
+// The "Calvindo" repertory of ProgramaTemporario (symptoms 10 to 14) with expressions:
+//   1 "fear of dark" / "medo do escuro" (synonym)   -> 10, 11
+//   2 ""             / "angústia"       (synonym)   -> 10
+//   3 "Migraine"     / "Enxaqueca"      (clinical entity) -> 13, 14
+//   4 "anxiety"      / "ansiedade"      (synonym, no link)
+// highest ID 50, and a link of the absent expression 40 to symptom 12.
+class BArquivoSintomasSinonimosTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programa.escreverRepertorio("Calvindo", "");
+        programa.escreverRepertorio("Varenne", "V-");
+        programa.escreverMedicamentos();
+        BNoSintoma::definirIdiomaPortugues(false);
+        ArquivoExpressoesEscritor::gravarExpressoes(pasta() / "expressoes.db",
+                                                    {50,
+                                                     {{1, "fear of dark", "medo do escuro", 1},
+                                                      {2, "", cp("angústia"), 1},
+                                                      {3, "Migraine", "Enxaqueca", 3},
+                                                      {4, "anxiety", "ansiedade", 1}}});
+        ArquivoExpressoesEscritor::gravarReferencias(pasta() / "refExpressoes.db",
+                                                     {{1, 10}, {1, 11}, {2, 10}, {3, 13}, {3, 14}, {40, 12}});
+    }
+
+    fs::path pasta(const char* repertorio = "Calvindo") const { return programa.pasta() / "repertorios" / repertorio; }
+    fs::path expressoesUsuario() const { return pasta() / "expressoes_usuario.db"; }
+    fs::path referenciasUsuario() const { return pasta() / "refExpressoes_usuario.db"; }
+
+    // The doctor's synonyms of a symptom, in the English texts.
+    static std::vector<std::string> doMedico(const BRepertorio& rep, int sintoma) {
+        std::list<const BExpressao*> lista;
+        rep.sinonimosUsuarioSintoma(lista, *rep.sintomaPorId(sintoma));
+        std::vector<std::string> textos;
+        for (const BExpressao* e : lista) textos.push_back(e->getTextoIngles());
+        return textos;
+    }
+
+    ProgramaTemporario programa;
+};
+
+TEST_F(BArquivoSintomasSinonimosTest, LoadsTheRepertorysExpressionsAndDropsLinksToAbsentOnes) {
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BRepertorio rep;
+    rep.setNome("Calvindo");
+    rep.carregar();
+    std::list<const BExpressao*> lista;
+    rep.sinonimos(lista);
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista.front()->getTextoIngles(), "anxiety");
+    rep.sinonimosSintoma(lista, *rep.sintomaPorId(10));
+    ASSERT_EQ(lista.size(), 1u);  // 2 has no English text
+    EXPECT_EQ(lista.front()->getId(), 1);
+    EXPECT_TRUE(rep.temEntidadesClinicas());
+    std::list<const BSintoma*> sintomas;
+    rep.sintomasDaExpressao(sintomas, *rep.expressao(3));
+    EXPECT_EQ(sintomas.size(), 2u);
+    EXPECT_EQ(rep.getExpressoes().getReferencias().size(), 5u);  // the link of expression 40 is gone
+
+    std::vector<int> ids;
+    base.sintomasExpressao(ids, 1);
+    EXPECT_EQ(ids, (std::vector<int>{10, 11}));
+}
+
+TEST_F(BArquivoSintomasSinonimosTest, ALinkToAnAbsentSymptomFailsTheLoadAndNothingCanBeSavedOverTheFiles) {
+    ArquivoExpressoesEscritor::gravarArquivosUsuario(expressoesUsuario(), referenciasUsuario(),
+                                                     {{51, "dread", "", 1}}, {{51, 77}});
+    const std::string antes = bytesDe(referenciasUsuario());
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BRepertorio rep;
+    rep.setNome("Calvindo");
+    EXPECT_EQ(mensagemDe([&] { rep.carregar(); }), cp("Nenhum objeto encontrado na lista com o índice 77."));
+    EXPECT_EQ(rep.getSintomas().numeroItens(), 0);
+    EXPECT_EQ(rep.getExpressoes().getExpressoes().numeroItens(), 0);
+    EXPECT_TRUE(rep.getExpressoes().getExpressoesUsuario().empty());
+    EXPECT_EQ(mensagemDe([&] { rep.gravarExpressoesUsuario(); }),
+              cp("Os sinônimos só podem ser gravados no repertório ativo."));
+    EXPECT_EQ(bytesDe(referenciasUsuario()), antes);
+}
+
+TEST_F(BArquivoSintomasSinonimosTest, TheDoctorsSynonymsSurviveSaveSwitchAndReload) {
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BInterfaceSintomas interface;
+    interface.inicializar("Calvindo", false);
+    BRepertorio& a = interface.repertorioAtivo();
+    ASSERT_EQ(a.getNome(), "Calvindo");
+    // "Fear of dark" is the repertory's synonym 1; "Pavor" becomes the doctor's synonym 51.
+    a.substituirSinonimosUsuario(*a.sintomaPorId(12), {" Pavor", "FEAR OF DARK ", "pavor"});
+    a.substituirSinonimosUsuario(*a.sintomaPorId(13), {"pavor"});
+    const auto esperado12 = std::vector<std::string>{"fear of dark", "Pavor"};
+    for (int vez = 0; vez < 2; ++vez) {
+        interface.ativarRepertorio("Varenne", true);
+        EXPECT_TRUE(interface.repertorioAtivo().getExpressoes().getExpressoesUsuario().empty());
+        interface.ativarRepertorio("Calvindo", true);
+        EXPECT_EQ(doMedico(a, 12), esperado12);
+        EXPECT_EQ(doMedico(a, 13), (std::vector<std::string>{"Pavor"}));
+        EXPECT_EQ(a.getExpressoes().getExpressoesUsuario().size(), 1u);  // not once per load
+        EXPECT_EQ(a.getExpressoes().getExpressoesUsuario().front().getId(), 51);
+        EXPECT_EQ(a.getExpressoes().getReferenciasUsuario().size(), 3u);
+        a.gravarExpressoesUsuario();  // saving what was read changes nothing
+    }
+    EXPECT_FALSE(fs::exists(pasta("Varenne") / "expressoes_usuario.db"));
+    // Removing the last link of the doctor's synonym drops it from the file too.
+    a.substituirSinonimosUsuario(*a.sintomaPorId(12), {});
+    a.substituirSinonimosUsuario(*a.sintomaPorId(13), {});
+    EXPECT_EQ(ArquivoExpressoesLeitor::lerExpressoesUsuario(expressoesUsuario())->size(), 0u);
+    EXPECT_EQ(ArquivoExpressoesLeitor::lerReferencias(referenciasUsuario())->size(), 0u);
+}
+
+TEST_F(BArquivoSintomasSinonimosTest, AUserExpressionKeepsItsIdTextsAndKindAcrossAWrite) {
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BRepertorio rep;
+    rep.setNome("Calvindo");
+    rep.carregar();
+    BExpressao e;
+    e.setId(60);
+    e.setTextoIngles("dread");
+    e.setTextoPortugues(cp("pânico"));
+    e.setTipo(200);
+    auto& lista = rep.getExpressoes();
+    lista.getExpressoesUsuario().push_back(e);
+    lista.getReferenciasUsuario().emplace_back(&lista.getExpressoesUsuario().back(), rep.sintomaPorId(11));
+    rep.gravarExpressoesUsuario();
+    EXPECT_EQ(ArquivoExpressoesLeitor::lerExpressoesUsuario(expressoesUsuario())->front().tipo, -56);  // sign-widened
+    rep.carregar();
+    ASSERT_EQ(lista.getExpressoesUsuario().size(), 1u);
+    const BExpressao& lido = lista.getExpressoesUsuario().front();
+    EXPECT_EQ(lido.getId(), 60);
+    EXPECT_EQ(lido.getTextoIngles(), "dread");
+    EXPECT_EQ(lido.getTextoPortugues(), cp("pânico"));
+    EXPECT_EQ(lido.getTipo(), 200);
+    ASSERT_EQ(lista.getReferenciasUsuario().size(), 1u);
+    EXPECT_EQ(lista.getReferenciasUsuario().front().second, rep.sintomaPorId(11));
+}
+
+TEST_F(BArquivoSintomasSinonimosTest, TwoUserExpressionsOfOneIdShareALinkThatSavingDoesNotMultiply) {
+    ArquivoExpressoesEscritor::gravarArquivosUsuario(expressoesUsuario(), referenciasUsuario(),
+                                                     {{60, "a", "", 1}, {60, "b", "", 1}}, {{60, 11}});
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BRepertorio rep;
+    rep.setNome("Calvindo");
+    for (int vez = 0; vez < 2; ++vez) {
+        rep.carregar();
+        EXPECT_EQ(rep.getExpressoes().getReferenciasUsuario().size(), 2u);
+        EXPECT_EQ(doMedico(rep, 11), (std::vector<std::string>{"a", "b"}));
+        rep.gravarExpressoesUsuario();
+        EXPECT_EQ(ArquivoExpressoesLeitor::lerReferencias(referenciasUsuario())->size(), 1u);
+    }
+}
+
+TEST_F(BArquivoSintomasSinonimosTest, SavingNoSynonymsWritesTwoCountsOfZero) {
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BRepertorio rep;
+    rep.setNome("Calvindo");
+    rep.carregar();
+    rep.gravarExpressoesUsuario();
+    EXPECT_EQ(bytesDe(expressoesUsuario()), std::string(4, '\0'));
+    EXPECT_EQ(bytesDe(referenciasUsuario()), std::string(4, '\0'));
+}
+
+TEST_F(BArquivoSintomasSinonimosTest, OnlyTheRepertoryLoadedLastWritesItsFolder) {
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BRepertorio a, b;
+    a.setNome("Calvindo");
+    b.setNome("Varenne");
+    a.carregar();
+    b.carregar();
+    EXPECT_EQ(mensagemDe([&] { a.substituirSinonimosUsuario(*a.sintomaPorId(10), {"dread"}); }),
+              cp("Os sinônimos só podem ser gravados no repertório ativo."));
+    EXPECT_FALSE(fs::exists(expressoesUsuario()));
+    EXPECT_FALSE(fs::exists(pasta("Varenne") / "expressoes_usuario.db"));
+}
+
+TEST_F(BArquivoSintomasSinonimosTest, AFailedWriteIsReportedAndLeavesBothOldFiles) {
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BRepertorio rep;
+    rep.setNome("Calvindo");
+    rep.carregar();
+    rep.substituirSinonimosUsuario(*rep.sintomaPorId(10), {"dread"});
+    const std::string expressoesAntes = bytesDe(expressoesUsuario());
+    const std::string referenciasAntes = bytesDe(referenciasUsuario());
+    // The disk refuses the second file half-way: its temporary place cannot be written.
+    const fs::path bloqueio = EscritorBinario::temporarioDe(referenciasUsuario());
+    fs::create_directories(bloqueio / "ocupado");
+    const std::string m = mensagemDe([&] { rep.substituirSinonimosUsuario(*rep.sintomaPorId(10), {"panic"}); });
+    EXPECT_EQ(m.rfind(cp("Não foi possível gravar o arquivo "), 0), 0u) << m;
+    EXPECT_NE(m.find("refExpressoes_usuario.db"), std::string::npos) << m;
+    EXPECT_EQ(bytesDe(expressoesUsuario()), expressoesAntes);
+    EXPECT_EQ(bytesDe(referenciasUsuario()), referenciasAntes);
+    fs::remove_all(bloqueio);
+    rep.carregar();
+    EXPECT_EQ(doMedico(rep, 10), (std::vector<std::string>{"dread"}));
+    EXPECT_FALSE(fs::exists(EscritorBinario::temporarioDe(expressoesUsuario())));
+    EXPECT_FALSE(fs::exists(bloqueio));
+}
+
+// A save interrupted at each step, rebuilt on disk by hand on top of a saved old pair
+// ("dread" on symptom 10, the doctor's synonym 51). The new pair gives 51 another text on
+// symptom 12, so mixing the new expressions with the old references would put "terror" on 10.
+TEST_F(BArquivoSintomasSinonimosTest, AnInterruptedSaveIsSettledAtTheNextLoad) {
+    struct Caso {
+        const char* nome;
+        bool expressoesNoLugar;         // the first rename happened
+        bool expressoesAoLado;          // the new expressions wait beside their file
+        bool referenciasAoLado;         // the new references wait beside their file
+        bool referenciasPelaMetade;     // ... but were cut short
+        std::vector<std::string> em10;  // the doctor's synonyms after the load
+        std::vector<std::string> em12;
+    };
+    const std::vector<std::string> nada;
+    const std::vector<std::string> velho{"dread"};
+    const std::vector<std::string> novo{"terror"};
+    const Caso casos[] = {
+        {"writing the expressions", false, true, false, false, velho, nada},
+        {"writing the references", false, true, true, true, velho, nada},
+        {"before the first rename", false, true, true, false, velho, nada},
+        {"between the two renames", true, false, true, false, nada, novo},
+    };
+    EscritorBinario novasExpressoes;
+    ArquivoExpressoesEscritor::escreverExpressoesUsuario(novasExpressoes, {{51, "terror", "", 1}});
+    EscritorBinario novasReferencias;
+    ArquivoExpressoesEscritor::escreverReferencias(novasReferencias, {{51, 12}});
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ArquivoExpressoesEscritor::gravarArquivosUsuario(expressoesUsuario(), referenciasUsuario(),
+                                                         {{51, "dread", "", 1}}, {{51, 10}});
+        if (c.expressoesNoLugar) novasExpressoes.salvar(expressoesUsuario());
+        if (c.expressoesAoLado) novasExpressoes.salvarAoLado(expressoesUsuario());
+        if (c.referenciasAoLado) novasReferencias.salvarAoLado(referenciasUsuario());
+        if (c.referenciasPelaMetade) fs::resize_file(EscritorBinario::temporarioDe(referenciasUsuario()), 6);
+
+        BArquivoSintomas base(programa.caminhoPrograma());
+        BRepertorio rep;
+        rep.setNome("Calvindo");
+        ASSERT_NO_THROW(rep.carregar());
+        EXPECT_EQ(doMedico(rep, 10), c.em10);
+        EXPECT_EQ(doMedico(rep, 12), c.em12);
+        EXPECT_FALSE(fs::exists(EscritorBinario::temporarioDe(expressoesUsuario())));
+        EXPECT_FALSE(fs::exists(EscritorBinario::temporarioDe(referenciasUsuario())));
+    }
+}
+
+}  // namespace
