@@ -11,17 +11,9 @@
 #include "model/BExcecao.h"
 #include "model/BSintoma.h"
 #include "model/Codificacao.h"
+#include "support/Verificacoes.h"
 
 namespace {
-
-std::string mensagemDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BExcecao& e) {
-        return e.getMensagem();
-    }
-    return "(nada lançado)";
-}
 
 BItemAnalise linha(const std::vector<int>& graus) {
     BItemAnalise item;

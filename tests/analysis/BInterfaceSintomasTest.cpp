@@ -19,9 +19,7 @@ namespace {
 class BInterfaceSintomasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        programa.escreverRepertorio("Calvindo", "");
-        programa.escreverRepertorio("Varenne", "V-");
-        programa.escreverMedicamentos();
+        programa.escreverExemplo();
         BNoSintoma::definirIdiomaPortugues(false);
     }
 

@@ -18,17 +18,9 @@
 #include "model/Codificacao.h"
 #include "support/BaseDadosMemoria.h"
 #include "support/ProgramaTemporario.h"
+#include "support/Verificacoes.h"
 
 namespace {
-
-std::string mensagemDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BExcecao& e) {
-        return e.getMensagem();
-    }
-    return "(nada lançado)";
-}
 
 // Remedies with ties to break: "acon." differs from "Acon." by case only, "\xC9th." starts with a
 // byte above 127, and Cicuta is an equivalent of Conium (so it sorts as "Con.").

@@ -18,21 +18,11 @@
 #include "model/formato/ArquivoExpressoesLeitor.h"
 #include "model/formato/EscritorBinario.h"
 #include "support/ProgramaTemporario.h"
+#include "support/Verificacoes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string cp(const char* utf8) { return utf8ParaCp1252(utf8); }
-
-std::string mensagemDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BExcecao& e) {
-        return e.getMensagem();
-    }
-    return "(nada lançado)";
-}
 
 std::string bytesDe(const fs::path& caminho) {
     std::ifstream arquivo(caminho, std::ios::binary);
@@ -48,9 +38,7 @@ std::string bytesDe(const fs::path& caminho) {
 class BArquivoSintomasSinonimosTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        programa.escreverRepertorio("Calvindo", "");
-        programa.escreverRepertorio("Varenne", "V-");
-        programa.escreverMedicamentos();
+        programa.escreverExemplo();
         BNoSintoma::definirIdiomaPortugues(false);
         ArquivoExpressoesEscritor::gravarExpressoes(pasta() / "expressoes.db",
                                                     {50,

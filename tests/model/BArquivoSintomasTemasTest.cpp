@@ -14,12 +14,11 @@
 #include "model/formato/ArquivoTemasEscritor.h"
 #include "model/formato/ArquivoTemasLeitor.h"
 #include "support/ProgramaTemporario.h"
+#include "support/Verificacoes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string cp(const char* utf8) { return utf8ParaCp1252(utf8); }
 
 std::vector<std::string> filhos(BArvoreTemas::const_iterator it) {
     std::vector<std::string> textos;
@@ -48,9 +47,7 @@ std::vector<int> ids(const std::vector<BSintoma*>& sintomas) {
 class BArquivoSintomasTemasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        programa.escreverRepertorio("Calvindo", "");
-        programa.escreverRepertorio("Varenne", "V-");
-        programa.escreverMedicamentos();
+        programa.escreverExemplo();
         BNoSintoma::definirIdiomaPortugues(false);
         ArquivoTemasEscritor::gravarArvore(pasta() / "temas.db", {{1, "Themes", "Temas", -1},
                                                                   {2, "Zinc", "Zinco", 0},

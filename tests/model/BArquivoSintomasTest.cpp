@@ -28,9 +28,7 @@ namespace {
 class BArquivoSintomasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        programa.escreverRepertorio("Calvindo", "");
-        programa.escreverRepertorio("Varenne", "V-");
-        programa.escreverMedicamentos();
+        programa.escreverExemplo();
         BNoSintoma::definirIdiomaPortugues(false);
     }
 

@@ -79,3 +79,9 @@ void ProgramaTemporario::escreverMedicamentos(int equivalenciaDeQuatro) const {
     };
     ArquivoMedicamentosEscritor::gravar(pasta_ / "medicamentos.db", t);
 }
+
+void ProgramaTemporario::escreverExemplo() const {
+    escreverRepertorio("Calvindo", "");
+    escreverRepertorio("Varenne", "V-");
+    escreverMedicamentos();
+}

@@ -33,6 +33,9 @@ public:
     // of the remedy equivalenciaDeQuatro.
     void escreverMedicamentos(int equivalenciaDeQuatro = 3) const;
 
+    // The usual pair: repertories "Calvindo" and "Varenne" (prefix "V-") and the remedies.
+    void escreverExemplo() const;
+
 private:
     std::filesystem::path pasta_;
 };
