@@ -13,6 +13,7 @@ struct Contexto {
     BInterfaceSintomas& interface;
     std::vector<std::string> argumentos;  // after the command name, in UTF-8
     std::ostream& saida;
+    std::string pastaPrograma = {};  // the program folder, for commands that write pages into it
 };
 
 using FuncaoComando = int (*)(Contexto&);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "model/BRepertorio.h"
 #include "model/Codificacao.h"
 #include "model/Texto.h"
+#include "reports/BPaginaAnalise.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ struct Pedido {
     std::vector<double> pesos;
     bool combinar = false;
     bool ponderar = false;
+    std::optional<std::string> pagina;  // file of the results page, when asked for
 };
 
 Pedido lerPedido(const Contexto& c) {
@@ -60,6 +63,10 @@ Pedido lerPedido(const Contexto& c) {
         const std::string& a = args[i];
         if (a.rfind("--", 0) != 0) {
             p.sintomas.push_back(inteiro(a, "ID"));
+            continue;
+        }
+        if (a == "--pagina") {
+            p.pagina = BPaginaAnalise::caminho(c.pastaPrograma);
             continue;
         }
         if (i + 1 >= args.size()) throw ErroUso{"falta o valor de " + a};
@@ -72,6 +79,8 @@ Pedido lerPedido(const Contexto& c) {
         } else if (a == "--combinar") {
             p.combinar = true;
             for (const std::string& item : itens(valor)) p.marcados.push_back(inteiro(item, a));
+        } else if (a == "--pagina-em") {
+            p.pagina = valor;
         } else if (a == "--pesos") {
             p.ponderar = true;
             for (const std::string& item : itens(valor)) p.pesos.push_back(peso(item));
@@ -89,12 +98,19 @@ Pedido lerPedido(const Contexto& c) {
     return p;
 }
 
-void ordenar(BRepertorizacao& rep, const std::string& ordemUtf8) {
+// The order's index in the results page's order combo.
+int indiceOrdem(const std::string& ordemUtf8) {
     const std::string ordem = utf8ParaCp1252(ordemUtf8);
-    if (compararSemAcento(ordem, "grau") == 0) rep.ordenarPorGraus();
-    else if (compararSemAcento(ordem, utf8ParaCp1252("Número de sintomas")) == 0) rep.ordenarPorNumeroSintomas();
-    else if (compararSemAcento(ordem, "Materia medica") == 0) rep.ordenarPorMedicamento();
-    else throw ErroUso{"--ordem: \"grau\", \"Número de sintomas\" ou \"Materia medica\""};
+    if (compararSemAcento(ordem, "grau") == 0) return BPaginaAnalise::kPorGraus;
+    if (compararSemAcento(ordem, utf8ParaCp1252("Número de sintomas")) == 0) return BPaginaAnalise::kPorNumeroSintomas;
+    if (compararSemAcento(ordem, "Materia medica") == 0) return BPaginaAnalise::kPorMedicamento;
+    throw ErroUso{"--ordem: \"grau\", \"Número de sintomas\" ou \"Materia medica\""};
+}
+
+void ordenar(BRepertorizacao& rep, int ordem) {
+    if (ordem == BPaginaAnalise::kPorGraus) rep.ordenarPorGraus();
+    else if (ordem == BPaginaAnalise::kPorNumeroSintomas) rep.ordenarPorNumeroSintomas();
+    else rep.ordenarPorMedicamento();
 }
 
 int repertorizar(Contexto& c) {
@@ -110,8 +126,14 @@ int repertorizar(Contexto& c) {
     controlador.getFiltroPonderado().setAtivo(pedido.ponderar);
     for (std::size_t i = 0; i < pedido.pesos.size(); ++i)
         controlador.getFiltroPonderado().setPeso(static_cast<int>(i), pedido.pesos[i]);
-    ordenar(rep, pedido.ordem);  // chooses the order; analisar sorts with it
+    const int ordem = indiceOrdem(pedido.ordem);
+    ordenar(rep, ordem);  // chooses the order; analisar sorts with it
     rep.analisar();
+    if (pedido.pagina) {
+        const std::optional<int> linhasPagina =
+            pedido.linhas < 0 ? std::nullopt : std::optional<int>(pedido.linhas);
+        BPaginaAnalise::gravar(rep, ordem, linhasPagina, *pedido.pagina);
+    }
 
     std::vector<std::string> cabecalho = {"#", "abreviatura", "nome latino", "total", "sintomas"};
     for (const BSintoma* s : sintomas) cabecalho.push_back(repertorio.textoSintoma(s));
@@ -129,11 +151,13 @@ int repertorizar(Contexto& c) {
 }
 
 const RegistroComando kRepertorizar{
-    "repertorizar", "[--ordem ORDEM] [--linhas N|todas] [--combinar P,P...] [--pesos W,W...] ID...",
+    "repertorizar",
+    "[--ordem ORDEM] [--linhas N|todas] [--combinar P,P...] [--pesos W,W...] [--pagina | --pagina-em ARQUIVO] ID...",
     "repertoriza os sintomas na ordem dada: uma linha por medicamento (posição, abreviatura, nome latino, total, "
     "sintomas cobertos, grau em cada sintoma) após um cabeçalho com os textos dos sintomas; ORDEM: \"grau\" "
     "(padrão), \"Número de sintomas\" ou \"Materia medica\"; 20 linhas por padrão; --combinar marca as posições "
-    "(a partir de 1) que todo medicamento deve cobrir; --pesos dá o peso de cada sintoma, na ordem",
+    "(a partir de 1) que todo medicamento deve cobrir; --pesos dá o peso de cada sintoma, na ordem; --pagina grava "
+    "a página de resultados (as mesmas linhas) em html/analise.html da pasta do programa, --pagina-em no arquivo dado",
     repertorizar};
 
 }  // namespace

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         interface.inicializar(opcoes.getRepertorioAtivo(), portugues);
         if (repertorio) interface.ativarRepertorio(utf8ParaCp1252(*repertorio), true);
 
-        Contexto contexto{interface, std::vector<std::string>(argv + i, argv + argc), std::cout};
+        Contexto contexto{interface, std::vector<std::string>(argv + i, argv + argc), std::cout, pastaPrograma.string()};
         const int resultado = comando->executar(contexto);
         std::cout.flush();
         return resultado;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeySequence>
@@ -33,6 +34,7 @@
 #include "model/BRepertorio.h"
 #include "model/Mensagens.h"
 #include "model/Texto.h"
+#include "reports/BPaginaAnalise.h"
 #include "settings/BConfiguracoes.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TBarraStatus.h"
@@ -577,17 +579,16 @@ std::string TFormBrisomar::textoListaRemedios(const BMateriaMedica& materiaMedic
 
 void TFormBrisomar::GerarPaginaAnalise() {
     BRepertorizacao& repertorizacao = interface_.obterRepertorizacao();
-    repertorizacao.aplicarFiltros();
-    switch (ComboBoxOrdenar->currentIndex()) {
-        case 0: repertorizacao.ordenarPorGraus(); break;
-        case 1: repertorizacao.ordenarPorNumeroSintomas(); break;
-        case 2: repertorizacao.ordenarPorMedicamento(); break;
-        default: break;
-    }
     const QString caminho = caminhoPaginaAnalise();
-    // The results page generator of the reports layer writes the page of repertorizacao here,
-    // with linhasPaginaAnalise() rows, into caminho (a file that cannot be created is not
-    // reported).
+    // Filters, sorts by the combo's choice and writes the page; a page that cannot be written is
+    // reported instead of showing whatever the file held before.
+    try {
+        BPaginaAnalise::gravar(repertorizacao, ComboBoxOrdenar->currentIndex(), linhasPaginaAnalise(),
+                               QFile::encodeName(caminho).toStdString());
+    } catch (const BExcecaoES& erro) {
+        TDialogos::mostrarMensagem(erro);
+        return;
+    }
     Navegar(CppWebBrowserResultados, caminho);
     PageControlRubricas->setTabVisible(PageControlRubricas->indexOf(TabSheetResultados), true);
     PageControlRubricas->setCurrentWidget(TabSheetResultados);

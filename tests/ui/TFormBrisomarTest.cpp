@@ -171,11 +171,10 @@ void TFormBrisomarTest::abrirEFecharPaciente() {
 }
 
 void TFormBrisomarTest::paginaAnaliseNaAbaResultados() {
-    // A page as the generator writes it: Windows-1252 without a charset.
+    // An older page is replaced by the generated one (Windows-1252 without a charset).
     const QString caminho = janela->caminhoPaginaAnalise();
     QCOMPARE(caminho, QString::fromStdString((teste->pasta().pasta() / "html" / "analise.html").string()));
-    std::ofstream(caminho.toStdString(), std::ios::binary)
-        << "<html><body><h1>An\xe1lise dos sintomas</h1></body></html>";
+    std::ofstream(caminho.toStdString(), std::ios::binary) << "<html><body><h1>Antiga</h1></body></html>";
 
     auto* navegador = janela->findChild<TNavegador*>(QStringLiteral("CppWebBrowserResultados"));
     QSignalSpy carregada(navegador, &QWebEngineView::loadFinished);
@@ -187,7 +186,9 @@ void TFormBrisomarTest::paginaAnaliseNaAbaResultados() {
     QVERIFY(carregada.wait(20000));
     QCOMPARE(carregada.front().front().toBool(), true);
     QCOMPARE(navegador->url(), QUrl::fromLocalFile(caminho));
-    QCOMPARE(textoPagina(*navegador).trimmed(), QStringLiteral("Análise dos sintomas"));
+    const QString texto = textoPagina(*navegador);
+    QVERIFY2(texto.startsWith(QStringLiteral("Análise dos sintomas")), qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("Sintoma analisado")), qPrintable(texto));
 
     // The result follows the order combo without a new analysis.
     BRepertorizacao& repertorizacao = teste->programa().interfaceSintomas().obterRepertorizacao();

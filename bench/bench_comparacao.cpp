@@ -1,0 +1,202 @@
+// Merging the reverse repertory of a comparison on the generator's "grande" repertory: the 2, 5
+// and 10 remedies with the most grades. Measures the comparison's merge through its symptom
+// index followed by its sort, and, on the same grades, the plain merge that looks every symptom
+// up by walking the rows from the front followed by a list sort that composes the texts at every
+// comparison. Prints the time per grade read for each size and the speed-up over the walk.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
+#include "analysis/BMateriaMedicaComparada.h"
+#include "gerador/GeradorRepertorio.h"
+#include "model/BArquivoSintomas.h"
+#include "model/BGrau.h"
+#include "model/BMateriaMedica.h"
+#include "model/BRepertorio.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTamanhos[] = {2, 5, 10};
+
+struct Ambiente {
+    fs::path pasta;
+    std::unique_ptr<BArquivoSintomas> base;
+    BMateriaMedica materiaMedica;
+    BRepertorio repertorio;
+    std::vector<const BMedicamento*> maisGraus;             // the remedies with the most grades, first
+    std::map<const BMedicamento*, std::vector<BGrau>> graus;  // each one's grades, as analisar reads them
+
+    Ambiente() {
+        pasta = fs::temp_directory_path() / ("calvindo-bench-comparacao-" + std::to_string(::getpid()));
+        gerarProgramaSintetico(pasta, EscalaGerador::Grande, 1);
+        base = std::make_unique<BArquivoSintomas>((pasta / "calvindo").string());
+        base->listarRepertorios();
+        materiaMedica.carregar();
+        repertorio.setNome("Calvindo");
+        repertorio.carregar();
+
+        std::unordered_map<int, std::size_t> contagem;
+        std::vector<BGrau> lidos;
+        for (const auto& s : repertorio.getSintomas()) {
+            base->lerGrausSintoma(lidos, *s, materiaMedica.getMedicamentos());
+            for (const BGrau& g : lidos) ++contagem[g.getMedicamento().getId()];
+        }
+        std::vector<std::pair<std::size_t, const BMedicamento*>> ordem;
+        for (const auto& [id, n] : contagem) ordem.emplace_back(n, materiaMedica.medicamentoPorId(id));
+        std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second->getId() < b.second->getId();
+        });
+        for (int i = 0; i < 10 && i < static_cast<int>(ordem.size()); ++i) {
+            maisGraus.push_back(ordem[static_cast<std::size_t>(i)].second);
+            graus[maisGraus.back()] = repertorio.grausMedicamento(*maisGraus.back());
+        }
+    }
+    ~Ambiente() {
+        std::error_code erro;
+        fs::remove_all(pasta, erro);
+    }
+    std::size_t grausLidos(int n) const {
+        std::size_t total = 0;
+        for (int i = 0; i < n; ++i) total += graus.at(maisGraus[static_cast<std::size_t>(i)]).size();
+        return total;
+    }
+};
+
+Ambiente& ambiente() {
+    static Ambiente a;
+    return a;
+}
+
+void indexado(BMateriaMedicaComparada& comparacao, const Ambiente& a, int n) {
+    comparacao.limpar();
+    for (int i = 0; i < n; ++i) {
+        const BMedicamento* m = a.maisGraus[static_cast<std::size_t>(i)];
+        comparacao.adicionarMedicamento(m);
+        comparacao.mesclarGraus(m, a.graus.at(m));
+    }
+    comparacao.ordenar();
+}
+
+// The plain merge: every grade looks its symptom up by walking the rows from the front; then the
+// rows are sorted with the row order.
+void percorrendo(std::list<BItemMateriaMedicaComparada>& itens, const Ambiente& a, int n) {
+    itens.clear();
+    for (int i = 0; i < n; ++i) {
+        const BMedicamento* m = a.maisGraus[static_cast<std::size_t>(i)];
+        for (const BGrau& g : a.graus.at(m)) {
+            auto item = itens.begin();
+            while (item != itens.end() && item->getSintoma() != &g.getSintoma()) ++item;
+            if (item == itens.end()) {
+                BItemMateriaMedicaComparada novo;
+                novo.setSintoma(&g.getSintoma());
+                itens.push_back(novo);
+                item = std::prev(itens.end());
+            }
+            item->setGrau(m, g.getValor());
+        }
+    }
+    itens.sort(&BMateriaMedicaComparada::antes);
+}
+
+void comIndice(benchmark::State& state) {
+    Ambiente& a = ambiente();
+    const int n = static_cast<int>(state.range(0));
+    BMateriaMedicaComparada comparacao;
+    for (auto _ : state) {
+        indexado(comparacao, a, n);
+        benchmark::DoNotOptimize(comparacao.numeroItens());
+    }
+    state.counters["graus"] = static_cast<double>(a.grausLidos(n));
+    state.counters["linhas"] = comparacao.numeroItens();
+}
+
+void varrendoLinhas(benchmark::State& state) {
+    Ambiente& a = ambiente();
+    const int n = static_cast<int>(state.range(0));
+    std::list<BItemMateriaMedicaComparada> itens;
+    for (auto _ : state) {
+        percorrendo(itens, a, n);
+        benchmark::DoNotOptimize(itens.size());
+    }
+}
+
+// Both must give the same rows, in the same order, with the same grades.
+bool mesmasLinhas() {
+    Ambiente& a = ambiente();
+    for (int n : kTamanhos) {
+        BMateriaMedicaComparada comparacao;
+        indexado(comparacao, a, n);
+        std::list<BItemMateriaMedicaComparada> itens;
+        percorrendo(itens, a, n);
+        if (itens.size() != comparacao.getItens().size()) return false;
+        auto x = itens.begin();
+        for (const BItemMateriaMedicaComparada& y : comparacao.getItens()) {
+            if (x->getSintoma() != y.getSintoma() || x->numeroMedicamentos() != y.numeroMedicamentos()) return false;
+            for (const BMedicamento* m : a.maisGraus)
+                if (x->grau(m) != y.grau(m)) return false;
+            ++x;
+        }
+    }
+    return true;
+}
+
+class Coletor : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medianasNs;  // by run name
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if ((r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") ||
+                (r.run_type == Run::RT_Iteration && r.repetitions <= 1))
+                medianasNs[r.run_name.function_name + "/" + r.run_name.args] =
+                    r.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                    benchmark::GetTimeUnitMultiplier(r.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+BENCHMARK(comIndice)->Arg(2)->Arg(5)->Arg(10)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+// The walk takes seconds per run at 10 remedies: one run of each size is enough to compare.
+BENCHMARK(varrendoLinhas)->Arg(2)->Arg(5)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!mesmasLinhas()) {
+        std::fprintf(stderr, "as duas mesclas deram linhas diferentes\n");
+        return 1;
+    }
+    Coletor coletor;
+    benchmark::RunSpecifiedBenchmarks(&coletor);
+    Ambiente& a = ambiente();
+    std::printf("\n%-12s %8s %8s %14s %14s %10s\n", "medicamentos", "graus", "linhas", "ns/grau index",
+                "ns/grau lista", "aceleracao");
+    for (int n : kTamanhos) {
+        const std::string arg = std::to_string(n);
+        const double tIndice = coletor.medianasNs["comIndice/" + arg];
+        const double tLista = coletor.medianasNs["varrendoLinhas/" + arg];
+        const double graus = static_cast<double>(a.grausLidos(n));
+        if (tIndice <= 0 || graus <= 0) continue;
+        BMateriaMedicaComparada comparacao;
+        indexado(comparacao, a, n);
+        std::printf("%-12d %8.0f %8d %14.1f %14.1f %10.1f\n", n, graus, comparacao.numeroItens(), tIndice / graus,
+                    tLista / graus, tLista > 0 ? tLista / tIndice : 0.0);
+    }
+    const double t10 = coletor.medianasNs["comIndice/10"];
+    const double l10 = coletor.medianasNs["varrendoLinhas/10"];
+    if (t10 > 0 && l10 > 0) std::printf("aceleracao com 10 medicamentos: %.1f (minimo 20)\n", l10 / t10);
+    benchmark::Shutdown();
+    return 0;
+}

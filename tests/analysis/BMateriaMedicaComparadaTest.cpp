@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/BInterfaceSintomas.h"
+#include "analysis/BMateriaMedicaComparada.h"
+#include "model/BMateriaMedica.h"
+#include "model/BRepertorio.h"
+#include "support/BaseDadosComparacao.h"
+#include "support/RepertorioExemplo.h"
+#include "support/Verificacoes.h"
+
+using namespace exemplo;
+
+namespace {
+
+// Acon.: FEAR 3, ANXIETY night 1, PAIN 2, LACHRYMATION 1. Bell.: FEAR 2, PAIN forehead 3,
+// LACHRYMATION 1. Cicuta is an equivalent of Conium (grades by root).
+class BMateriaMedicaComparadaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base.medicamentos = {{1, "Acon.", "Aconitum"}, {2, "Bell.", "Belladonna"}, {3, "Con.", "Conium"},
+                             {4, "", "Cicuta", 3}, {5, "Zinc.", "Zincum"}};
+        base.graus = {{kSintomaMedo, 1, 3},       {kSintomaAnsiedadeNoite, 1, 1}, {kSintomaDor, 1, 2},
+                      {kSintomaLacrimejamento, 1, 1}, {kSintomaMedo, 2, 2},       {kSintomaDorTesta, 2, 3},
+                      {kSintomaLacrimejamento, 2, 1}, {kSintomaDorManha, 3, 4}};
+        base.materiaMedica = &materiaMedica;
+        montarRepertorioExemplo(repertorio);
+        repertorio.setIdiomaPortugues(false);
+        materiaMedica.carregar();
+        comparacao.setMateriaMedica(&materiaMedica);
+        comparacao.setRepertorio(&repertorio);
+    }
+    const BMedicamento* m(int id) const { return materiaMedica.medicamentoPorId(id); }
+    const BSintoma* s(int id) const { return repertorio.sintomaPorId(id); }
+    void comparar(std::initializer_list<int> ids) {
+        comparacao.limpar();
+        for (int id : ids) comparacao.adicionarMedicamento(m(id));
+        comparacao.analisar();
+    }
+    std::vector<int> linhas() const {
+        std::vector<int> ids;
+        for (int i = 0; i < comparacao.numeroItens(); ++i) ids.push_back(comparacao.sintomaItem(i)->getId());
+        return ids;
+    }
+
+    BaseDadosComparacao base;
+    BRepertorio repertorio;
+    BMateriaMedica materiaMedica;
+    BMateriaMedicaComparada comparacao;
+};
+
+TEST_F(BMateriaMedicaComparadaTest, UmMedicamentoPorCapituloESintoma) {
+    comparar({1});
+    // Eye, Head, Mind (ANXIETY before FEAR).
+    EXPECT_EQ(linhas(), (std::vector<int>{kSintomaLacrimejamento, kSintomaDor, kSintomaAnsiedadeNoite, kSintomaMedo}));
+    EXPECT_EQ(comparacao.grau(s(kSintomaMedo), m(1)), 3);
+    EXPECT_EQ(comparacao.grau(s(kSintomaDorTesta), m(1)), 0);  // no row
+}
+
+TEST_F(BMateriaMedicaComparadaTest, SintomasComunsPrimeiro) {
+    comparar({1, 2});
+    EXPECT_EQ(linhas(), (std::vector<int>{kSintomaLacrimejamento, kSintomaMedo, kSintomaDor, kSintomaDorTesta,
+                                          kSintomaAnsiedadeNoite}));
+    EXPECT_EQ(comparacao.grau(s(kSintomaMedo), m(2)), 2);
+    EXPECT_EQ(comparacao.grau(s(kSintomaDor), m(2)), 0);  // row without Bell.
+    EXPECT_EQ(comparacao.medicamento(0), m(1));
+    EXPECT_EQ(comparacao.medicamento(1), m(2));
+    EXPECT_EQ(comparacao.medicamento(2), nullptr);
+    EXPECT_EQ(mensagemDe([&] { comparacao.sintomaItem(5); }), cp("Índice do item fora da faixa."));
+}
+
+// In Portuguese the chapters sort differently: Cabeça, Mente, Olho.
+TEST_F(BMateriaMedicaComparadaTest, OrdemNoIdiomaDoRepertorio) {
+    repertorio.setIdiomaPortugues(true);
+    comparar({1});
+    repertorio.setIdiomaPortugues(false);
+    EXPECT_EQ(linhas(), (std::vector<int>{kSintomaDor, kSintomaAnsiedadeNoite, kSintomaMedo, kSintomaLacrimejamento}));
+}
+
+TEST_F(BMateriaMedicaComparadaTest, MedicamentoDuasVezesEEquivalente) {
+    comparar({2, 2, 4});
+    EXPECT_EQ(comparacao.numeroMedicamentos(), 3);
+    EXPECT_EQ(comparacao.getItens().front().numeroMedicamentos(), 1);  // Bell. counts once per row
+    EXPECT_EQ(comparacao.grau(s(kSintomaDorManha), m(4)), 4);           // Cicuta has Conium's grades
+    EXPECT_EQ(comparacao.grau(s(kSintomaDorManha), m(3)), 0);           // keyed by the object compared
+    comparacao.limpar();
+    EXPECT_EQ(comparacao.numeroMedicamentos(), 0);
+    EXPECT_EQ(comparacao.numeroItens(), 0);
+    EXPECT_EQ(comparacao.grau(s(kSintomaDorManha), m(4)), 0);
+}
+
+TEST_F(BMateriaMedicaComparadaTest, RelacoesEAfinidadesNosDoisSentidos) {
+    base.relacoes = {{1, 2, BRelationship::kComplemento}, {2, 3, BRelationship::kAntidoto}, {1, 5, 2}};
+    base.afinidades = {{2, 1, 3}, {1, 2, 1}, {3, 1, 2}};
+    comparar({1, 2, 4});
+    EXPECT_TRUE(comparacao.temRelacao(m(1), m(2), BRelationship::kComplemento));
+    EXPECT_TRUE(comparacao.temRelacao(m(2), m(1), BRelationship::kComplemento));
+    EXPECT_FALSE(comparacao.temRelacao(m(1), m(2), BRelationship::kAntidoto));
+    EXPECT_TRUE(comparacao.temRelacao(m(4), m(2), BRelationship::kAntidoto));  // through the root
+    EXPECT_FALSE(comparacao.temRelacao(m(1), m(4), BRelationship::kSegueBem));
+    // Affinities are listed remedy after remedy in the order compared: Acon.'s 1 towards Bell.
+    // comes before Bell.'s 3 towards Acon., and is the one found in either direction.
+    EXPECT_EQ(comparacao.afinidade(m(2), m(1)), 1);
+    EXPECT_EQ(comparacao.afinidade(m(1), m(4)), 2);
+    EXPECT_EQ(comparacao.afinidade(m(2), m(4)), 0);
+    EXPECT_EQ(comparacao.getAfinidades().size(), 3u);
+    EXPECT_EQ(comparacao.getRelacoes().size(), 5u);  // Acon. 2, Bell. 2, Cicuta 1
+}
+
+// The rows and their order are those of merging each grade by walking the rows from the front,
+// then sorting with antes, on a random comparison.
+TEST_F(BMateriaMedicaComparadaTest, MesmasLinhasQueAVarreduraDasLinhas) {
+    std::mt19937 aleatorio(7);
+    const std::vector<int> ids = {kSintomaMedo,     kSintomaAnsiedade, kSintomaAnsiedadeNoite, kSintomaAnsiedadeManha,
+                                  kSintomaDor,      kSintomaDorTesta,  kSintomaDorManha,       kSintomaLacrimejamento,
+                                  kSintomaAnsiedadeNoiteMeiaNoite, kSintomaAnsiedadeManhaAoAcordar};
+    base.graus.clear();
+    for (int remedio = 1; remedio <= 5; ++remedio)
+        for (int id : ids)
+            if (aleatorio() % 2) base.graus.push_back({id, remedio, static_cast<int>(aleatorio() % 4) + 1});
+    comparar({5, 1, 2, 3});
+
+    std::list<BItemMateriaMedicaComparada> esperado;
+    for (int remedio : {5, 1, 2, 3})
+        for (const BGrau& g : repertorio.grausMedicamento(*m(remedio))) {
+            auto it = esperado.begin();
+            while (it != esperado.end() && it->getSintoma() != &g.getSintoma()) ++it;
+            if (it == esperado.end()) {
+                esperado.emplace_back().setSintoma(&g.getSintoma());
+                it = std::prev(esperado.end());
+            }
+            it->setGrau(m(remedio), g.getValor());
+        }
+    esperado.sort(&BMateriaMedicaComparada::antes);
+    ASSERT_EQ(comparacao.numeroItens(), static_cast<int>(esperado.size()));
+    auto it = esperado.begin();
+    for (const BItemMateriaMedicaComparada& linha : comparacao.getItens()) {
+        EXPECT_EQ(linha.getSintoma(), it->getSintoma());
+        for (int remedio : {1, 2, 3, 5}) EXPECT_EQ(linha.grau(m(remedio)), it->grau(m(remedio)));
+        ++it;
+    }
+}
+
+TEST(BMateriaMedicaComparadaFachada, SemRepertorioAtivo) {
+    BaseDadosComparacao base;
+    BInterfaceSintomas interface;
+    EXPECT_EQ(mensagemDe([&] { interface.obterMateriaMedicaComparada(); }), cp("Não há nenhum repertório ativo."));
+}
+
+}  // namespace
