@@ -1,12 +1,14 @@
 // Word search on the generator's "grande" repertory (250,000 symptoms, 40,000 rubrics), in
-// Portuguese: a frequent word, a rare word (both with "Todas as palavras", so the full text of
-// every candidate is composed and tested), two words with "Todas as palavras" and a phrase in
-// double quotes with "Palavras exatas". The same run writes every symptom's normalised full text
-// to a file, one line per symptom, and times GNU grep on it for the same questions:
+// Portuguese: the most frequent word and the rarest word of four letters or more (both with
+// "Todas as palavras", so that every candidate is tested and the count equals grep's), the two
+// most frequent words with "Todas as palavras" and a two-word phrase in double quotes with
+// "Palavras exatas". The same run writes every symptom's normalised full text to a file, one line
+// per symptom, and times GNU grep on it (run through /bin/sh, as typed) for the same questions:
 //   word:    grep -c -F WORD
 //   two:     grep -F W1 | grep -c -F W2
 //   phrase:  grep -c -w -F "W1 W2"
-// Prints the counts found by both and, per query, the ratio search / grep (limit 1).
+// Prints the words, the counts found by both and, per query, the ratio search / grep (limit 1).
+// CALVINDO_BENCH_PASTA names a folder kept between runs (generated when empty).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -78,7 +81,6 @@ struct Ambiente {
     bool manter = false;
 
     Ambiente() {
-        // CALVINDO_BENCH_PASTA names a folder to keep between runs (generated when empty).
         if (const char* fixa = std::getenv("CALVINDO_BENCH_PASTA")) {
             pasta = fixa;
             manter = true;
@@ -115,27 +117,27 @@ struct Ambiente {
         const std::string frequente = frequencias[0].second;
         const std::string segunda = frequencias[1].second;
         const std::string rara = frequencias.back().second;
-        // A phrase: the first two words of the most used subrubric text that starts with two words.
-        std::map<const BSubrubrica*, int> usos;
+        // A phrase: the two words that most often open a subrubric of a line (ties: the first in
+        // byte order, so every run picks the same).
+        std::map<std::string, int> aberturas;
         for (const auto& s : repertorio.getSintomas())
-            for (int i = 0; i < s->numeroNiveis(); ++i) ++usos[s->subrubrica(i)];
+            for (int i = 0; i < s->numeroNiveis(); ++i) {
+                std::string normal = nomeExibicao(s->subrubrica(i)->getTexto());
+                removerAcentos(normal);
+                paraMinusculas(normal);
+                const std::size_t b1 = normal.find(' ');
+                if (b1 == std::string::npos) continue;
+                const std::string duas = normal.substr(0, std::min(normal.find(' ', b1 + 1), normal.size()));
+                const auto ps = palavras(duas);
+                if (ps.size() == 2 && ps[0].size() + ps[1].size() + 1 == duas.size()) ++aberturas[duas];
+            }
         std::string frase;
         int usosFrase = 0;
-        for (const auto& [sub, n] : usos) {
-            std::string normal = nomeExibicao(sub->getTexto());
-            removerAcentos(normal);
-            paraMinusculas(normal);
-            const std::size_t b1 = normal.find(' ');
-            if (b1 == std::string::npos) continue;
-            const std::size_t b2 = std::min(normal.find(' ', b1 + 1), normal.size());
-            const std::string candidata = normal.substr(0, b2);
-            if (palavras(candidata).size() != 2 || palavras(candidata)[0].size() + palavras(candidata)[1].size() + 1 != candidata.size())
-                continue;
+        for (const auto& [duas, n] : aberturas)
             if (n > usosFrase) {
                 usosFrase = n;
-                frase = candidata;
+                frase = duas;
             }
-        }
 
         const std::string arquivo = aspasShell(arquivoTextos.string());
         consultas = {

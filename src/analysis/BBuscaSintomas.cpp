@@ -11,15 +11,16 @@
 #include "model/Mensagens.h"
 #include "model/Texto.h"
 
-// How the search stays fast on a large repertory. Every rubric and subrubric text is normalised
-// once per search, in a buffer of kTamanhoMaximo + 1 bytes. The nodes whose text holds some word of
-// the query are kept by address, with the query words that the display form of their text holds;
-// a symptom is a candidate when one of its nodes is such a node, so a symptom that is none costs a
-// glance at its own entries. A candidate is then decided from the words its nodes hold, without
-// composing its full text: the words of a line's full text are those of its texts, for every word
-// without blanks or tabs (such a word can neither run across the blank between two texts nor touch
-// the blanks trimmed from a text) and, for whole words, not empty. Any other word that is not
-// found within one text sends the candidate to the full-text test.
+// How the search stays fast on a large repertory. Every rubric and subrubric text is read once
+// per search and compared with the query while it is normalised, byte by byte. The nodes whose
+// text holds some word of the query are kept by address, with the query words that the display
+// form of their text holds (worked out in a buffer of kTamanhoMaximo + 1 bytes); a symptom is a
+// candidate when one of its nodes is such a node, so a symptom that is none costs a glance at its
+// own entries. A candidate is then decided from the words its nodes hold, without composing its
+// full text: the words of a line's full text are those of its texts, for every word without
+// blanks or tabs (such a word can neither run across the blank between two texts nor touch the
+// blanks trimmed from a text) and, for whole words, not empty. Any other word that is not found
+// within one text sends the candidate to the full-text test.
 
 namespace {
 
@@ -49,6 +50,36 @@ public:
 private:
     std::array<char, BBuscaSintomas::kTamanhoMaximo + 1> buffer_{};
 };
+
+// True when the text, once normalised, holds the normalised word as a plain substring. Each
+// place is tried on its first two characters at once: single letters are too common a start.
+bool contemNormalizado(std::string_view texto, std::string_view palavra) {
+    if (palavra.size() > texto.size()) return false;
+    if (palavra.empty()) return true;
+    const Tabela& tabela = tabelaNormal();
+    auto normal = [&tabela, texto](std::size_t i) { return tabela[static_cast<unsigned char>(texto[i])]; };
+    if (palavra.size() == 1) {
+        for (std::size_t i = 0; i < texto.size(); ++i)
+            if (normal(i) == palavra[0]) return true;
+        return false;
+    }
+    // The two characters at a place as one number, so that each place costs one comparison.
+    auto par = [](char a, char b) {
+        return static_cast<unsigned>(static_cast<unsigned char>(a)) << 8 | static_cast<unsigned char>(b);
+    };
+    const unsigned inicio = par(palavra[0], palavra[1]);
+    const std::size_t ultima = texto.size() - palavra.size();
+    unsigned janela = par(0, normal(0));
+    for (std::size_t i = 0; i <= ultima; ++i) {
+        janela = (janela << 8 | static_cast<unsigned char>(normal(i + 1))) & 0xFFFF;
+        if (janela == inicio) {
+            std::size_t j = 2;
+            while (j < palavra.size() && normal(i + j) == palavra[j]) ++j;
+            if (j == palavra.size()) return true;
+        }
+    }
+    return false;
+}
 
 void anexarNormalizado(std::string& saida, std::string_view texto) {
     const Tabela& tabela = tabelaNormal();
@@ -161,11 +192,15 @@ public:
         if (tabela_[p].no == nullptr) ++quantidade_;
         tabela_[p] = {no, palavras};
     }
+    // False when the node is surely not marked (true says only "maybe").
+    bool talvez(const void* no) const {
+        const std::uint64_t h = espalhar(no) >> 48;
+        return (filtro_[h >> 6] >> (h & 63)) & 1;
+    }
     // The entry of the node, or null when it is not marked.
     const std::uint64_t* procurar(const void* no) const {
-        if (quantidade_ == 0 || no == nullptr) return nullptr;
+        if (quantidade_ == 0 || no == nullptr || !talvez(no)) return nullptr;
         const std::uint64_t h = espalhar(no);
-        if (!((filtro_[(h >> 48) >> 6] >> ((h >> 48) & 63)) & 1)) return nullptr;
         for (std::size_t p = static_cast<std::size_t>(h >> deslocamento_);; p = (p + 1) & (tabela_.size() - 1)) {
             if (tabela_[p].no == no) return &tabela_[p].palavras;
             if (tabela_[p].no == nullptr) return nullptr;
@@ -208,27 +243,26 @@ public:
         for (const auto& no : nos) {
             const std::string& texto = no->getTexto();
             recusarSeLongo(texto.size(), tipo, no->getId());
-            const std::string_view t = normal.normalizar(texto);
-            const std::size_t corte = corteExibicao(texto);
-            maiorExibicao_ = std::max(maiorExibicao_, t.size() - corte);
+            maiorTexto_ = std::max(maiorTexto_, texto.size());
             if (no->getId() == 1) fimDeLinha_ = no.get();
-            const std::string_view aparada = aparado(t);
-            const bool alguma = std::any_of(consulta.algumas.begin(), consulta.algumas.end(), [aparada](const std::string& p) {
-                return aparada.find(p) != std::string_view::npos;
-            });
-            if (alguma) marcados_.inserir(no.get(), consulta.palavrasEm(t.substr(corte)));
+            // Blanks and tabs are the same before and after normalising: trimming goes first.
+            const std::string_view aparada = aparado(texto);
+            const bool alguma = std::any_of(consulta.algumas.begin(), consulta.algumas.end(),
+                                            [aparada](const std::string& p) { return contemNormalizado(aparada, p); });
+            if (alguma)
+                marcados_.inserir(no.get(), consulta.palavrasEm(normal.normalizar(texto).substr(corteExibicao(texto))));
         }
     }
 
     const NosMarcados& marcados() const { return marcados_; }
-    // The size of the longest display form of the list.
-    std::size_t maiorExibicao() const { return maiorExibicao_; }
+    // The size of the longest text of the list (its display form is no longer).
+    std::size_t maiorTexto() const { return maiorTexto_; }
     // The node with ID 1, which ends a line at its level; null when the list has none.
     const void* fimDeLinha() const { return fimDeLinha_; }
 
 private:
     NosMarcados marcados_;
-    std::size_t maiorExibicao_ = 0;
+    std::size_t maiorTexto_ = 0;
     const void* fimDeLinha_ = nullptr;
 };
 
@@ -290,26 +324,36 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
     auto bastam = [&](std::uint64_t palavras) { return todasPalavras ? palavras == consulta.todas : palavras != 0; };
     // No full text can be longer than the longest texts of every level together; only when that
     // is over the limit must each candidate's full text be measured.
-    std::size_t maiorLinha = rubricas.maiorExibicao();
-    for (const ListaMarcada& nivel : subrubricas) maiorLinha += 1 + nivel.maiorExibicao();
+    std::size_t maiorLinha = rubricas.maiorTexto();
+    for (const ListaMarcada& nivel : subrubricas) maiorLinha += 1 + nivel.maiorTexto();
     const bool medirLinhas = maiorLinha > kTamanhoMaximo;
 
     UltimoNo rubricaVista(rubricas.marcados());
     std::vector<UltimoNo> vistos;
     for (const ListaMarcada& nivel : subrubricas) vistos.emplace_back(nivel.marcados());
 
-    std::vector<int> achados;
+    std::vector<const BSintoma*> achados;
     std::string completo;
     for (const auto& sintoma : repertorio_->getSintomas()) {
         const BRubrica* rubrica = sintoma->getRubrica();
         const std::vector<const BSubrubrica*>& entradas = sintoma->getSubrubricas();
         const std::uint64_t* palavrasRubrica = rubricaVista.procurar(rubrica);
         bool candidato = palavrasRubrica != nullptr;
-        for (std::size_t j = 0; j < niveisMarcados.size() && !candidato; ++j) {
-            const std::size_t k = niveisMarcados[j];
-            candidato = k < entradas.size() && vistos[k].procurar(entradas[k]) != nullptr;
+        if (!candidato) {
+            // First the bit filters of the marked levels, without a branch per level: most lines
+            // are turned away here; only a hint is then looked up for certain.
+            bool talvez = false;
+            const std::size_t n = entradas.size();
+            for (const std::size_t k : niveisMarcados) {
+                const void* no = k < n ? entradas[k] : nullptr;
+                talvez |= no != nullptr && subrubricas[k].marcados().talvez(no);
+            }
+            for (std::size_t j = 0; talvez && j < niveisMarcados.size() && !candidato; ++j) {
+                const std::size_t k = niveisMarcados[j];
+                candidato = k < n && vistos[k].procurar(entradas[k]) != nullptr;
+            }
+            if (!candidato) continue;
         }
-        if (!candidato) continue;
         if (teste != nullptr) {
             // The levels of the line (numeroNiveis): up to the first empty entry or end-of-line node.
             std::size_t niveisLinha = 0;
@@ -335,12 +379,14 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
             }
             if (!passa) continue;
         }
-        achados.push_back(sintoma->getId());
+        achados.push_back(sintoma.get());
     }
 
-    std::sort(achados.begin(), achados.end());
-    achados.erase(std::unique(achados.begin(), achados.end()), achados.end());
-    std::list<const BSintoma*> encontrados;
-    for (int id : achados) encontrados.push_back(repertorio_->sintomaPorId(id));
-    resultado.swap(encontrados);
+    // The list is walked in its order, which is mostly ID order already.
+    auto porId = [](const BSintoma* a, const BSintoma* b) { return a->getId() < b->getId(); };
+    if (!std::is_sorted(achados.begin(), achados.end(), porId)) std::stable_sort(achados.begin(), achados.end(), porId);
+    achados.erase(std::unique(achados.begin(), achados.end(),
+                              [](const BSintoma* a, const BSintoma* b) { return a->getId() == b->getId(); }),
+                  achados.end());
+    resultado.assign(achados.begin(), achados.end());  // reuses the list's own entries
 }

@@ -29,8 +29,9 @@ public:
     // symptoms whose rubric text, or whose subrubric text at some level, holds some word of the
     // query; a candidate then passes on its full text: all words (todasPalavras), all as whole
     // words (both), some word as a whole word (palavrasExatas), or at once (neither). Words in
-    // double quotes form one phrase. Without a repertory nothing happens. On error resultado is
-    // left as it was.
+    // double quotes form one phrase. Without a repertory nothing happens. A query or text longer
+    // than kTamanhoMaximo throws BExcecaoValorInvalido, and resultado is left as it was. The
+    // lines must point at the nodes of the repertory's own lists, as loading makes them.
     void buscar(std::list<const BSintoma*>& resultado, std::string_view texto, bool todasPalavras,
                 bool palavrasExatas) const;
 

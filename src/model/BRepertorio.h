@@ -99,6 +99,9 @@ public:
     BFiltroGraus& getFiltroGraus() { return filtroGraus_; }
     BFiltroModalidades& getFiltroModalidades() { return filtroModalidades_; }
     BFiltroSintomas& getFiltroSintomas() { return filtroSintomas_; }
+    const BFiltroGraus& getFiltroGraus() const { return filtroGraus_; }
+    const BFiltroModalidades& getFiltroModalidades() const { return filtroModalidades_; }
+    const BFiltroSintomas& getFiltroSintomas() const { return filtroSintomas_; }
     // Grade filter of the reverse repertory: hides a grade whose symptom (ID > 0, in the symptom
     // list, with its rubric in the rubric list) lies in a chapter switched off; also hides a grade
     // whose symptom is not such a line of this repertory. Nothing is hidden while the filter is off.

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <vector>
 
-#include "model/BExcecao.h"
 #include "model/BFiltroSintomas.h"
 #include "model/BGrau.h"
 #include "model/BRepertorio.h"
