@@ -29,6 +29,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTamanhos[] = {2, 5, 10};
+// The walk is quadratic: on the whole grades of ten polycrests (about a million) it runs for hours.
+// It is compared on the first kAmostra grades of each remedy, the index timed on the same sample;
+// the walk's cost per grade only grows with more rows, so the speed-up on the whole input is larger.
+constexpr std::size_t kAmostra = 4000;
+
+using GrausPorMedicamento = std::map<const BMedicamento*, std::vector<BGrau>>;
 
 struct Ambiente {
     fs::path pasta;
@@ -36,7 +42,8 @@ struct Ambiente {
     BMateriaMedica materiaMedica;
     BRepertorio repertorio;
     std::vector<const BMedicamento*> maisGraus;             // the remedies with the most grades, first
-    std::map<const BMedicamento*, std::vector<BGrau>> graus;  // each one's grades, as analisar reads them
+    GrausPorMedicamento graus;    // each one's grades, as analisar reads them
+    GrausPorMedicamento amostra;  // the first kAmostra grades of each
 
     Ambiente() {
         pasta = fs::temp_directory_path() / ("calvindo-bench-comparacao-" + std::to_string(::getpid()));
@@ -60,16 +67,17 @@ struct Ambiente {
         });
         for (int i = 0; i < 10 && i < static_cast<int>(ordem.size()); ++i) {
             maisGraus.push_back(ordem[static_cast<std::size_t>(i)].second);
-            graus[maisGraus.back()] = repertorio.grausMedicamento(*maisGraus.back());
+            const auto& todos = graus[maisGraus.back()] = repertorio.grausMedicamento(*maisGraus.back());
+            amostra[maisGraus.back()].assign(todos.begin(), todos.begin() + std::min(kAmostra, todos.size()));
         }
     }
     ~Ambiente() {
         std::error_code erro;
         fs::remove_all(pasta, erro);
     }
-    std::size_t grausLidos(int n) const {
+    std::size_t grausLidos(const GrausPorMedicamento& g, int n) const {
         std::size_t total = 0;
-        for (int i = 0; i < n; ++i) total += graus.at(maisGraus[static_cast<std::size_t>(i)]).size();
+        for (int i = 0; i < n; ++i) total += g.at(maisGraus[static_cast<std::size_t>(i)]).size();
         return total;
     }
 };
@@ -79,23 +87,24 @@ Ambiente& ambiente() {
     return a;
 }
 
-void indexado(BMateriaMedicaComparada& comparacao, const Ambiente& a, int n) {
+void indexado(BMateriaMedicaComparada& comparacao, const Ambiente& a, const GrausPorMedicamento& graus, int n) {
     comparacao.limpar();
     for (int i = 0; i < n; ++i) {
         const BMedicamento* m = a.maisGraus[static_cast<std::size_t>(i)];
         comparacao.adicionarMedicamento(m);
-        comparacao.mesclarGraus(m, a.graus.at(m));
+        comparacao.mesclarGraus(m, graus.at(m));
     }
     comparacao.ordenar();
 }
 
 // The plain merge: every grade looks its symptom up by walking the rows from the front; then the
 // rows are sorted with the row order.
-void percorrendo(std::list<BItemMateriaMedicaComparada>& itens, const Ambiente& a, int n) {
+void percorrendo(std::list<BItemMateriaMedicaComparada>& itens, const Ambiente& a, const GrausPorMedicamento& graus,
+                 int n) {
     itens.clear();
     for (int i = 0; i < n; ++i) {
         const BMedicamento* m = a.maisGraus[static_cast<std::size_t>(i)];
-        for (const BGrau& g : a.graus.at(m)) {
+        for (const BGrau& g : graus.at(m)) {
             auto item = itens.begin();
             while (item != itens.end() && item->getSintoma() != &g.getSintoma()) ++item;
             if (item == itens.end()) {
@@ -110,36 +119,48 @@ void percorrendo(std::list<BItemMateriaMedicaComparada>& itens, const Ambiente& 
     itens.sort(&BMateriaMedicaComparada::antes);
 }
 
+// Whole grades of the remedies, through the index.
 void comIndice(benchmark::State& state) {
     Ambiente& a = ambiente();
     const int n = static_cast<int>(state.range(0));
     BMateriaMedicaComparada comparacao;
     for (auto _ : state) {
-        indexado(comparacao, a, n);
+        indexado(comparacao, a, a.graus, n);
         benchmark::DoNotOptimize(comparacao.numeroItens());
     }
-    state.counters["graus"] = static_cast<double>(a.grausLidos(n));
+    state.counters["graus"] = static_cast<double>(a.grausLidos(a.graus, n));
     state.counters["linhas"] = comparacao.numeroItens();
 }
 
-void varrendoLinhas(benchmark::State& state) {
+// The sample, through the index and by walking the rows.
+void amostraComIndice(benchmark::State& state) {
+    Ambiente& a = ambiente();
+    const int n = static_cast<int>(state.range(0));
+    BMateriaMedicaComparada comparacao;
+    for (auto _ : state) {
+        indexado(comparacao, a, a.amostra, n);
+        benchmark::DoNotOptimize(comparacao.numeroItens());
+    }
+}
+
+void amostraVarrendoLinhas(benchmark::State& state) {
     Ambiente& a = ambiente();
     const int n = static_cast<int>(state.range(0));
     std::list<BItemMateriaMedicaComparada> itens;
     for (auto _ : state) {
-        percorrendo(itens, a, n);
+        percorrendo(itens, a, a.amostra, n);
         benchmark::DoNotOptimize(itens.size());
     }
 }
 
-// Both must give the same rows, in the same order, with the same grades.
+// Both must give the same rows, in the same order, with the same grades (on the sample).
 bool mesmasLinhas() {
     Ambiente& a = ambiente();
     for (int n : kTamanhos) {
         BMateriaMedicaComparada comparacao;
-        indexado(comparacao, a, n);
+        indexado(comparacao, a, a.amostra, n);
         std::list<BItemMateriaMedicaComparada> itens;
-        percorrendo(itens, a, n);
+        percorrendo(itens, a, a.amostra, n);
         if (itens.size() != comparacao.getItens().size()) return false;
         auto x = itens.begin();
         for (const BItemMateriaMedicaComparada& y : comparacao.getItens()) {
@@ -169,8 +190,8 @@ public:
 }  // namespace
 
 BENCHMARK(comIndice)->Arg(2)->Arg(5)->Arg(10)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-// The walk takes seconds per run at 10 remedies: one run of each size is enough to compare.
-BENCHMARK(varrendoLinhas)->Arg(2)->Arg(5)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(amostraComIndice)->Arg(2)->Arg(5)->Arg(10)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(amostraVarrendoLinhas)->Arg(2)->Arg(5)->Arg(10)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -181,22 +202,27 @@ int main(int argc, char** argv) {
     Coletor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
     Ambiente& a = ambiente();
-    std::printf("\n%-12s %8s %8s %14s %14s %10s\n", "medicamentos", "graus", "linhas", "ns/grau index",
-                "ns/grau lista", "aceleracao");
+    std::printf("\n%-12s %8s %8s %14s %10s %14s %14s %10s\n", "medicamentos", "graus", "linhas", "ns/grau index",
+                "amostra", "ns/grau index", "ns/grau lista", "aceleracao");
+    double ultimaAceleracao = 0;
     for (int n : kTamanhos) {
         const std::string arg = std::to_string(n);
         const double tIndice = coletor.medianasNs["comIndice/" + arg];
-        const double tLista = coletor.medianasNs["varrendoLinhas/" + arg];
-        const double graus = static_cast<double>(a.grausLidos(n));
-        if (tIndice <= 0 || graus <= 0) continue;
+        const double tAmostra = coletor.medianasNs["amostraComIndice/" + arg];
+        const double tLista = coletor.medianasNs["amostraVarrendoLinhas/" + arg];
+        const double graus = static_cast<double>(a.grausLidos(a.graus, n));
+        const double grausAmostra = static_cast<double>(a.grausLidos(a.amostra, n));
+        if (tIndice <= 0 || tAmostra <= 0 || graus <= 0) continue;
         BMateriaMedicaComparada comparacao;
-        indexado(comparacao, a, n);
-        std::printf("%-12d %8.0f %8d %14.1f %14.1f %10.1f\n", n, graus, comparacao.numeroItens(), tIndice / graus,
-                    tLista / graus, tLista > 0 ? tLista / tIndice : 0.0);
+        indexado(comparacao, a, a.graus, n);
+        ultimaAceleracao = tLista / tAmostra;
+        std::printf("%-12d %8.0f %8d %14.1f %10.0f %14.1f %14.1f %10.1f\n", n, graus, comparacao.numeroItens(),
+                    tIndice / graus, grausAmostra, tAmostra / grausAmostra, tLista / grausAmostra, ultimaAceleracao);
     }
-    const double t10 = coletor.medianasNs["comIndice/10"];
-    const double l10 = coletor.medianasNs["varrendoLinhas/10"];
-    if (t10 > 0 && l10 > 0) std::printf("aceleracao com 10 medicamentos: %.1f (minimo 20)\n", l10 / t10);
+    const double p2 = coletor.medianasNs["comIndice/2"] / static_cast<double>(a.grausLidos(a.graus, 2));
+    const double p10 = coletor.medianasNs["comIndice/10"] / static_cast<double>(a.grausLidos(a.graus, 10));
+    if (p2 > 0) std::printf("ns/grau com 10 / com 2 medicamentos: %.2f (maximo 2)\n", p10 / p2);
+    std::printf("aceleracao com 10 medicamentos, na amostra: %.1f (minimo 20)\n", ultimaAceleracao);
     benchmark::Shutdown();
     return 0;
 }
