@@ -213,9 +213,9 @@ int main(int argc, char** argv) {
         std::printf("%-18s %-40s busca: %zu  grep: %ld\n", c.nome.c_str(), c.texto.c_str(), contagemBusca(c),
                     contagemGrep(c));
         benchmark::RegisterBenchmark(("busca/" + c.nome).c_str(), busca, i)
-            ->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+            ->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("grep/" + c.nome).c_str(), grep, i)
-            ->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+            ->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
     }
     Coletor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);

@@ -193,10 +193,13 @@ public:
         tabela_[p] = {no, palavras};
     }
     // False when the node is surely not marked (true says only "maybe").
-    bool talvez(const void* no) const {
+    bool talvez(const void* no) const { return talvez(filtro_.data(), no); }
+    // The same with the bit filter given by filtro().
+    static bool talvez(const std::uint64_t* filtro, const void* no) {
         const std::uint64_t h = espalhar(no) >> 48;
-        return (filtro_[h >> 6] >> (h & 63)) & 1;
+        return (filtro[h >> 6] >> (h & 63)) & 1;
     }
+    const std::uint64_t* filtro() const { return filtro_.data(); }
     // The entry of the node, or null when it is not marked.
     const std::uint64_t* procurar(const void* no) const {
         if (quantidade_ == 0 || no == nullptr || !talvez(no)) return nullptr;
@@ -328,6 +331,9 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
     for (const ListaMarcada& nivel : subrubricas) maiorLinha += 1 + nivel.maiorTexto();
     const bool medirLinhas = maiorLinha > kTamanhoMaximo;
 
+    std::vector<std::pair<std::size_t, const std::uint64_t*>> filtrosNiveis;  // of the marked levels
+    for (const std::size_t k : niveisMarcados) filtrosNiveis.emplace_back(k, subrubricas[k].marcados().filtro());
+
     UltimoNo rubricaVista(rubricas.marcados());
     std::vector<UltimoNo> vistos;
     for (const ListaMarcada& nivel : subrubricas) vistos.emplace_back(nivel.marcados());
@@ -344,9 +350,9 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
             // are turned away here; only a hint is then looked up for certain.
             bool talvez = false;
             const std::size_t n = entradas.size();
-            for (const std::size_t k : niveisMarcados) {
+            for (const auto& [k, filtro] : filtrosNiveis) {
                 const void* no = k < n ? entradas[k] : nullptr;
-                talvez |= no != nullptr && subrubricas[k].marcados().talvez(no);
+                talvez |= no != nullptr && NosMarcados::talvez(filtro, no);
             }
             for (std::size_t j = 0; talvez && j < niveisMarcados.size() && !candidato; ++j) {
                 const std::size_t k = niveisMarcados[j];
