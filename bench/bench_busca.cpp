@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ColetorMedianas.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -190,19 +192,6 @@ void grep(benchmark::State& state, std::size_t i) {
     const std::string comando = c.grep + " > /dev/null";
     for (auto _ : state) benchmark::DoNotOptimize(std::system(comando.c_str()));
 }
-
-class Coletor : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medianas;  // by benchmark name, in nanoseconds
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medianas[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,12 +206,12 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("grep/" + c.nome).c_str(), grep, i)
             ->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
     }
-    Coletor coletor;
+    ColetorMedianas coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
     std::printf("\n");
     for (const Consulta& c : a.consultas) {
-        const double nossa = coletor.medianas["busca/" + c.nome];
-        const double delas = coletor.medianas["grep/" + c.nome];
+        const double nossa = coletor.realNs("busca/" + c.nome);
+        const double delas = coletor.realNs("grep/" + c.nome);
         if (nossa > 0 && delas > 0)
             std::printf("%-18s busca %.2f ms, grep %.2f ms, busca / grep: %.2f (limite 1)\n", c.nome.c_str(),
                         nossa / 1e6, delas / 1e6, nossa / delas);

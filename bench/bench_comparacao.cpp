@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ColetorMedianas.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -172,21 +174,6 @@ bool mesmasLinhas() {
     }
     return true;
 }
-
-class Coletor : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medianasNs;  // by run name
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if ((r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") ||
-                (r.run_type == Run::RT_Iteration && r.repetitions <= 1))
-                medianasNs[r.run_name.function_name + "/" + r.run_name.args] =
-                    r.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                    benchmark::GetTimeUnitMultiplier(r.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK(comIndice)->Arg(2)->Arg(5)->Arg(10)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
@@ -199,7 +186,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "as duas mesclas deram linhas diferentes\n");
         return 1;
     }
-    Coletor coletor;
+    ColetorMedianas coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
     Ambiente& a = ambiente();
     std::printf("\n%-12s %8s %8s %14s %10s %14s %14s %10s\n", "medicamentos", "graus", "linhas", "ns/grau index",
@@ -207,9 +194,9 @@ int main(int argc, char** argv) {
     double ultimaAceleracao = 0;
     for (int n : kTamanhos) {
         const std::string arg = std::to_string(n);
-        const double tIndice = coletor.medianasNs["comIndice/" + arg];
-        const double tAmostra = coletor.medianasNs["amostraComIndice/" + arg];
-        const double tLista = coletor.medianasNs["amostraVarrendoLinhas/" + arg];
+        const double tIndice = coletor.cpuNs("comIndice/" + arg);
+        const double tAmostra = coletor.cpuNs("amostraComIndice/" + arg);
+        const double tLista = coletor.cpuNs("amostraVarrendoLinhas/" + arg);
         const double graus = static_cast<double>(a.grausLidos(a.graus, n));
         const double grausAmostra = static_cast<double>(a.grausLidos(a.amostra, n));
         if (tIndice <= 0 || tAmostra <= 0 || graus <= 0) continue;
@@ -219,8 +206,8 @@ int main(int argc, char** argv) {
         std::printf("%-12d %8.0f %8d %14.1f %10.0f %14.1f %14.1f %10.1f\n", n, graus, comparacao.numeroItens(),
                     tIndice / graus, grausAmostra, tAmostra / grausAmostra, tLista / grausAmostra, ultimaAceleracao);
     }
-    const double p2 = coletor.medianasNs["comIndice/2"] / static_cast<double>(a.grausLidos(a.graus, 2));
-    const double p10 = coletor.medianasNs["comIndice/10"] / static_cast<double>(a.grausLidos(a.graus, 10));
+    const double p2 = coletor.cpuNs("comIndice/2") / static_cast<double>(a.grausLidos(a.graus, 2));
+    const double p10 = coletor.cpuNs("comIndice/10") / static_cast<double>(a.grausLidos(a.graus, 10));
     if (p2 > 0) std::printf("ns/grau com 10 / com 2 medicamentos: %.2f (maximo 2)\n", p10 / p2);
     std::printf("aceleracao com 10 medicamentos, na amostra: %.1f (minimo 20)\n", ultimaAceleracao);
     benchmark::Shutdown();

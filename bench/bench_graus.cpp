@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ColetorMedianas.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -133,18 +135,6 @@ void varrer(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(varreduraSimples(arquivo, chaves[i++ % chaves.size()]));
 }
-
-class Coletor : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medianas;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medianas[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK_CAPTURE(consultar, primeiro_decimo, false)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -153,15 +143,14 @@ BENCHMARK(varrer)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Coletor coletor;
+    ColetorMedianas coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
-    const double primeiro = coletor.medianas["consultar/primeiro_decimo"];
-    const double ultimo = coletor.medianas["consultar/ultimo_decimo"];
-    const double varredura = coletor.medianas["varrer"];
+    const double primeiro = coletor.realNs("consultar/primeiro_decimo");
+    const double ultimo = coletor.realNs("consultar/ultimo_decimo");
+    const double varredura = coletor.realNs("varrer");
     if (primeiro > 0 && ultimo > 0 && varredura > 0) {
-        // Times are in each benchmark's own unit: the scan is in microseconds, the queries in ns.
         std::printf("\nultimo decimo / primeiro decimo: %.2f (limite 2)\n", ultimo / primeiro);
-        std::printf("varredura simples / consulta no ultimo decimo: %.0f (minimo 100)\n", varredura * 1000.0 / ultimo);
+        std::printf("varredura simples / consulta no ultimo decimo: %.0f (minimo 100)\n", varredura / ultimo);
     }
     benchmark::Shutdown();
     return 0;

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ColetorMedianas.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -180,20 +182,6 @@ bool mesmasLinhas() {
     }
     return true;
 }
-
-class Coletor : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medianasNs;  // by run name
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medianasNs[r.run_name.function_name + "/" + r.run_name.args] =
-                    r.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                    benchmark::GetTimeUnitMultiplier(r.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK(indexado)->Arg(10)->Arg(30)->Arg(100)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
@@ -206,7 +194,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "as duas mesclas deram linhas diferentes\n");
         return 1;
     }
-    Coletor coletor;
+    ColetorMedianas coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
     Ambiente& a = ambiente();
     std::printf("\n%-9s %8s %8s %14s %14s %14s %10s\n", "sintomas", "graus", "linhas", "ns/grau index",
@@ -214,9 +202,9 @@ int main(int argc, char** argv) {
     std::map<int, double> porGrau, porGrauAtualizando;
     for (int n : kTamanhos) {
         const std::string arg = std::to_string(n);
-        const double tIndice = coletor.medianasNs["indexado/" + arg];
-        const double tLista = coletor.medianasNs["percorrendo/" + arg];
-        const double tAtualizando = coletor.medianasNs["atualizando/" + arg];
+        const double tIndice = coletor.cpuNs("indexado/" + arg);
+        const double tLista = coletor.cpuNs("percorrendo/" + arg);
+        const double tAtualizando = coletor.cpuNs("atualizando/" + arg);
         const double graus = static_cast<double>(a.grausMesclados[n]);
         if (tIndice <= 0 || graus <= 0) continue;
         BRepertorizacao rep;
@@ -234,8 +222,8 @@ int main(int argc, char** argv) {
     if (porGrauAtualizando.count(10) && porGrauAtualizando.count(100) && porGrauAtualizando[10] > 0)
         std::printf("ns/grau atualizando com 100 / com 10 sintomas: %.2f (maximo 2)\n",
                     porGrauAtualizando[100] / porGrauAtualizando[10]);
-    const double t100 = coletor.medianasNs["indexado/100"];
-    const double l100 = coletor.medianasNs["percorrendo/100"];
+    const double t100 = coletor.cpuNs("indexado/100");
+    const double l100 = coletor.cpuNs("percorrendo/100");
     if (t100 > 0 && l100 > 0) std::printf("aceleracao com 100 sintomas: %.1f (minimo 20)\n", l100 / t100);
     benchmark::Shutdown();
     return 0;
