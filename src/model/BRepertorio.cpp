@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/BBaseDadosSintomas.h"
 #include "model/BExcecao.h"
@@ -102,6 +103,21 @@ std::vector<BSintoma*> BRepertorio::sintomasRubricasCapitulo(const BTipoSintoma*
             rubricas.push_back(sintoma.get());
     }
     ordenarSintomas(rubricas);
+    return rubricas;
+}
+
+std::vector<std::vector<BSintoma*>> BRepertorio::sintomasRubricasCapitulos() const {
+    std::vector<std::vector<BSintoma*>> rubricas(static_cast<std::size_t>(tiposSintomas_.numeroItens()));
+    std::unordered_map<int, std::size_t> posicao;
+    for (int i = 0; i < tiposSintomas_.numeroItens(); ++i)
+        posicao.emplace(tiposSintomas_.item(i)->getId(), static_cast<std::size_t>(i));
+    for (const auto& sintoma : sintomas_) {
+        const BTipoSintoma* capitulo = sintoma->tipoSintoma();
+        if (capitulo == nullptr || sintoma->numeroNiveis() != 0) continue;
+        if (const auto achado = posicao.find(capitulo->getId()); achado != posicao.end())
+            rubricas[achado->second].push_back(sintoma.get());
+    }
+    for (auto& lista : rubricas) ordenarSintomas(lista);
     return rubricas;
 }
 

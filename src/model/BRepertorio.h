@@ -62,6 +62,9 @@ public:
     std::vector<BSintoma*> sintomasFilhos(const BSintoma* sintoma) const;
     // The rubric-only lines (no subrubric level) of a chapter, in symptom order.
     std::vector<BSintoma*> sintomasRubricasCapitulo(const BTipoSintoma* tipoSintoma) const;
+    // The same for every chapter at once, in one pass over the symptoms: entry i holds the lines of
+    // the chapter at position i of the chapter list.
+    std::vector<std::vector<BSintoma*>> sintomasRubricasCapitulos() const;
     // True when any symptom carries a modality flag.
     bool temModalidades() const;
     // "[chapter] RUBRIC, sub, ..." with the chapter in this repertory's own language.

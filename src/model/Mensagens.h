@@ -71,6 +71,22 @@ inline constexpr std::string_view kDadosMedicoIncompletos =
     "Alguns dados do médico devem ser preenchidos.\nPara modificar posteriormente estes dados acesse "
     "Ferramentas|Opções";
 
+// Dialogs of the main window: the analysis filters and the doctor's synonyms.
+inline constexpr std::string_view kPesoInvalido =
+    "Peso inválido no sintoma %d: \"%s\". O peso deve ser um número inteiro.";
+inline constexpr std::string_view kSinonimoLongoDemais = "Sinônimo muito longo: um sinônimo aceita até %d caracteres.";
+inline constexpr std::string_view kSinonimoCaractereInvalido =
+    "O sinônimo contém caracteres que não podem ser gravados: \"%s\".";
+
+// Repertory page and analysis page.
+inline constexpr std::string_view kErroListaTemas = "Erro ao ler lista de temas.";
+inline constexpr std::string_view kSintomaSoComSubsintoma = "Este sintoma só é válido associado a um subsintoma.";
+inline constexpr std::string_view kAtualizandoTabelaResultados = "Atualizando tabela dos resultados da análise...";
+inline constexpr std::string_view kMateriaMedica = "Materia medica";
+// Theme names that stand for their parent theme in a theme path.
+inline constexpr std::string_view kTemaSonhosRelacionados = "sonhos relacionados";
+inline constexpr std::string_view kTemaIlusoesRelacionadas = "ilusões relacionadas";
+
 // The demo data builder (tools/demo): a problem in one of its readable sources. The file is named
 // by its path relative to the sources folder; the problem texts fill the last %s.
 inline constexpr std::string_view kFonteNaLinha = "%s, linha %d: %s";

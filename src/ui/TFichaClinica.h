@@ -38,4 +38,6 @@ public:
     virtual void MostrarRecibo() = 0;
     // Closes the clinical record form at the end of the run.
     virtual void FecharFormulario() = 0;
+    // The open patient's symptoms as reported (rich text as stored); empty when no patient is open.
+    virtual std::string TextoSintomasConformeRelato() const = 0;
 };

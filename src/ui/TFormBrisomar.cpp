@@ -36,6 +36,7 @@
 #include "model/Texto.h"
 #include "reports/BPaginaAnalise.h"
 #include "settings/BConfiguracoes.h"
+#include "ui/BListBox.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TBarraStatus.h"
 #include "ui/TDialogos.h"
@@ -284,7 +285,8 @@ QWidget* TFormBrisomar::criarPainelRepertorizacao() {
     auto* painel = new QWidget(PanelModos);
     painel->setObjectName(QStringLiteral("PanelRepertorizacao"));
     auto* divisor = new QSplitter(Qt::Horizontal, painel);
-    divisor->setObjectName(QStringLiteral("SplitterRepertorizacao"));
+    divisor->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1 = divisor;
     auto* layout = new QHBoxLayout(painel);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(divisor);
@@ -344,6 +346,15 @@ QWidget* TFormBrisomar::criarPainelRepertorizacao() {
     resultados->setContentsMargins(2, 2, 2, 2);
     resultados->addLayout(controles);
     resultados->addWidget(CppWebBrowserResultados, 1);
+
+    criarAbaCaracteristicas();
+    criarAbaAnalise();
+    criarBarraResultados();
+    connect(ComboBoxOrdenar, &QComboBox::activated, this, [this] { TDialogos::protegido([this] { GerarPaginaAnalise(); }); });
+    connect(CSpinEditNumItens, &QSpinBox::valueChanged, this, [this] {
+        if (PageControlRubricas->isTabVisible(PageControlRubricas->indexOf(TabSheetResultados)))
+            TDialogos::protegido([this] { GerarPaginaAnalise(); });
+    });
 
     divisor->addWidget(PanelSintomasEsquerda);
     divisor->addWidget(PageControlRubricas);
@@ -487,18 +498,6 @@ void TFormBrisomar::mostrarRepertorioAtivo() {
     const QString legenda = textoUi(msg::kRepertorio) + QStringLiteral(": ") + deCp1252(ativo);
     for (QLabel* cabecalho : {PanelModalidades, PanelRepertorioReverso, PanelMateriaMedicaTemas, PanelLabelBusca})
         cabecalho->setText(legenda);
-}
-
-void TFormBrisomar::construirPaginaRepertorio() {
-    try {
-        const BRepertorio& repertorio = interface_.repertorioAtivo();
-        if (repertorio.getTiposSintomas().numeroItens() == 0)
-            throw BExcecaoViolacaoAcesso(mensagem(msg::kRepertorioVazio, repertorio.getNome()));
-        // The repertory page (chapter combo, one rubric tree per chapter) is built here.
-    } catch (const BExcecaoViolacaoAcesso& erro) {
-        // The page stays as far as it was built; the run goes on.
-        TDialogos::mostrarMensagem(erro);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -666,10 +665,6 @@ void TFormBrisomar::ActionClienteImprimirSumarioExecute() {
 
 void TFormBrisomar::ActionFerramentasOpcoesExecute() {
     // The options dialog opens here when it joins the program.
-}
-
-void TFormBrisomar::ActionFecharAnaliseExecute() {
-    // Closing the current analysis belongs to the analysis page.
 }
 
 void TFormBrisomar::ActionAjudaDicasExecute() {

@@ -5,8 +5,10 @@
 // interface and builds the pages from the active repertory.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -17,22 +19,38 @@
 
 class BConfiguracoes;
 class BInterfaceSintomas;
+class BListBox;
 class BMateriaMedica;
+class BMedicamento;
+class BRepertorio;
 class BRepertorizacao;
+class BSintoma;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
+class QResizeEvent;
+class QUrl;
 class QComboBox;
 class QDialog;
 class QLabel;
+class QListWidget;
 class QMenuBar;
+class QProgressBar;
+class QPushButton;
 class QSpinBox;
+class QSplitter;
+class QTextEdit;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class TBarraStatus;
 class TDicaListas;
 class TFichaClinica;
+class TFormCriarSinonimo;
+class TFormFiltroAnalise;
 class TNavegador;
 
 class TFormBrisomar : public QMainWindow {
@@ -56,6 +74,19 @@ public:
     void ModoBusca();
     // Caption "Calvindo" or "Calvindo - [patient]"; the clinic actions only while a patient is open.
     void AtualizarTitulo();
+
+    // Repertory page: jumps to a symptom (chapter, tree path, selection, characteristics); writes
+    // and shows the remedy mini page of a symptom, or the empty page.
+    void MostrarSintoma(const BSintoma& sintoma);
+    void GerarPaginaMateriaMedica(const BSintoma& sintoma);
+    void LimparPaginaMateriaMedica();
+    // The symptom the right side of the repertory page shows (0: none).
+    int idSintomaMostrado() const { return idSintomaMostrado_; }
+    // Shows a remedy in the materia medica mode (its book page).
+    void MostrarMedicamento(const BMedicamento& medicamento);
+
+    // Analysis page: runs the repertorization of the listed symptoms and shows the results.
+    void ExecutarAnalise();
 
     // Writes the analysis results page html/analise.html and shows it on the tab "Resultados".
     void GerarPaginaAnalise();
@@ -83,6 +114,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     // Components, as a form designer would lay them out.
@@ -104,6 +136,43 @@ private:
     void construirPaginaRepertorio();
 
     void trazerPainel(QWidget* painel, QAction* acao);
+
+    // Repertory page (TFormBrisomarRepertorio.cpp).
+    void criarAbaCaracteristicas();
+    void criarArvoresRubricas(const BRepertorio& repertorio);
+    QTreeWidgetItem* novoNoRubrica(BSintoma* sintoma, bool maiusculas) const;
+    void carregarFilhos(QTreeWidgetItem* no) const;
+    QTreeWidget* arvoreVisivel() const;
+    QTreeWidget* arvoreDoCapitulo(int idCapitulo) const;
+    static BSintoma* sintomaDoNo(const QTreeWidgetItem* no);
+    void TreeViewRubricasChange();
+    void atualizarCaracteristicas();
+    void escreverCaracteristicas(const BSintoma& sintoma);
+    void preencherConsultarTambem(const BSintoma& sintoma);
+    void preencherTemas(const BSintoma& sintoma);
+    void limparCaracteristicas();
+    void proporcionarPaineis();
+    bool abaRepertorioAtiva() const;
+    void ComboBoxTiposSintomasChange(int indice);
+    void ComboBoxRepertorioChange(int indice);
+    void ListBoxConsultarTambemAbrir();
+    void ListBoxTemasAbrir();
+    void ActionCriarSinonimoExecute();
+    bool antesNavegarMateriaMedica(const QUrl& destino);
+    void Splitter1Moved();
+
+    // Analysis page (TFormBrisomarAnalise.cpp).
+    void criarAbaAnalise();
+    void criarBarraResultados();
+    void marcarNoSintoma(const BSintoma* sintoma, bool naAnalise);
+    void depoisDeMudarListaSintomas();
+    void ButtonAdicionaSintomaClick();
+    void ButtonRemoverClick();
+    void ButtonAnalisarClick();
+    void ToolButtonSemFiltroClick();
+    void ToolButtonFiltroClick();
+    void ToolButtonImprimirAnaliseClick();
+    void mostrarSintomasConformeRelato();
     void verificarDadosMedico();
 
     // Command handlers.
@@ -191,11 +260,37 @@ private:
     QLabel* Label3 = nullptr;
     QComboBox* ComboBoxTiposSintomas = nullptr;
     QStackedWidget* PanelArvoresRubricas = nullptr;
+    // One rubric tree per chapter of the active repertory, in chapter order.
+    std::vector<QTreeWidget*> TreeViewRubricas;
+    QSplitter* Splitter1 = nullptr;
     QTabWidget* PageControlRubricas = nullptr;
     QWidget* TabSheetCaracteristicas = nullptr;
+    QTextEdit* RichEditCaracteristicasRubrica = nullptr;
+    QWidget* PanelConsultarTambem = nullptr;
+    QListWidget* ListBoxConsultarTambem = nullptr;
+    QWidget* PanelTemasRelativos = nullptr;
+    QListWidget* ListBoxTemas = nullptr;
+    QWidget* PanelMedicamentos = nullptr;
+    QLabel* LabelMedicamentos = nullptr;
+    TNavegador* CppWebBrowserMateriaMedica = nullptr;
+    std::unique_ptr<BListBox> listaConsultarTambem_;
+    std::unique_ptr<BListBox> listaTemas_;
     QWidget* TabSheetAnalise = nullptr;
+    QToolBar* ToolBar2 = nullptr;
+    QPushButton* ButtonAdicionaSintoma = nullptr;
+    QPushButton* ButtonRemover = nullptr;
+    QPushButton* ButtonRemoveTodosSintomas = nullptr;
+    QTreeWidget* ListViewSintomas = nullptr;
+    QPushButton* ButtonAnalisar = nullptr;
+    QProgressBar* ProgressBarAnalise = nullptr;
+    QTextEdit* RichEditSintomaConformeRelato = nullptr;
     QWidget* TabSheetResultados = nullptr;
     QToolBar* ToolBar1 = nullptr;
+    QAction* ActionImprimirAnalise = nullptr;
+    QAction* ActionSemFiltro = nullptr;
+    QAction* ActionFiltro = nullptr;
+    TFormFiltroAnalise* FormFiltroAnalise = nullptr;
+    TFormCriarSinonimo* FormCriarSinonimo = nullptr;
     QComboBox* ComboBoxOrdenar = nullptr;
     QSpinBox* CSpinEditNumItens = nullptr;
     TNavegador* CppWebBrowserResultados = nullptr;

@@ -145,3 +145,36 @@ TEST(BTemaTest, ACopyKeepsIdAndTextsButNotTheSymptoms) {
 }
 
 }  // namespace
+
+TEST(BArvoreTemasTest, PathTextNamesTheAncestorsBelowTheRoot) {
+    BArvoreTemas arvore;
+    const auto raiz = arvore.inserir(arvore.end(), tema(1, "temas"));
+    const auto medo = arvore.inserir(raiz, tema(2, "medo"));
+    const auto noite = arvore.inserir(medo, tema(3, "noite"));
+    const auto escuro = arvore.inserir(noite, tema(4, "escuro"));
+    const auto sonhosRel = arvore.inserir(noite, tema(5, cp("sonhos relacionados")));
+    const auto ilusoesRel = arvore.inserir(medo, tema(6, cp("Ilusões Relacionadas")));
+    const auto sonhosTopo = arvore.inserir(raiz, tema(7, cp("sonhos relacionados")));
+    const auto acento = arvore.inserir(raiz, tema(8, cp("água")));
+    const auto fundo = arvore.inserir(acento, tema(9, cp("fundo")));
+
+    struct Caso {
+        BArvoreTemas::const_iterator tema;
+        bool trocar;
+        std::string esperado;
+    };
+    const std::vector<Caso> casos = {
+        {escuro, true, "MEDO / noite / escuro"},
+        {medo, true, "medo"},                        // a top-level theme alone keeps its case
+        {noite, false, "MEDO / noite"},
+        {sonhosRel, true, "MEDO / noite"},          // stands for its parent
+        {sonhosRel, false, "MEDO / noite / sonhos relacionados"},
+        {ilusoesRel, true, "MEDO"},                 // its parent is top-level: upper-cased
+        {sonhosTopo, true, "sonhos relacionados"},  // the root never stands for a theme
+        {fundo, true, cp("ÁGUA / fundo")},
+        {raiz, true, "temas"},
+        {arvore.end(), true, ""},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(BArvoreTemas::textoCaminho(caso.tema, caso.trocar), caso.esperado) << caso.esperado;
+}

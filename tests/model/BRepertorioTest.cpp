@@ -203,6 +203,14 @@ TEST_F(BRepertorioTest, SintomasRubricasCapituloAreTheRubricLinesOfTheChapterInT
     EXPECT_TRUE(rep.sintomasRubricasCapitulo(nullptr).empty());
 }
 
+TEST_F(BRepertorioTest, SintomasRubricasCapitulosGivesEveryChapterAsTheOneChapterQueryDoes) {
+    const auto todos = rep.sintomasRubricasCapitulos();
+    ASSERT_EQ(todos.size(), static_cast<std::size_t>(rep.getTiposSintomas().numeroItens()));
+    for (int i = 0; i < rep.getTiposSintomas().numeroItens(); ++i)
+        EXPECT_EQ(todos[static_cast<std::size_t>(i)], rep.sintomasRubricasCapitulo(rep.getTiposSintomas().item(i)))
+            << i;
+}
+
 TEST_F(BRepertorioTest, CompararSintomasOrdersByChapterThenNodeTexts) {
     struct Caso {
         int a;

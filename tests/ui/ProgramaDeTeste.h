@@ -61,8 +61,10 @@ public:
     void MostrarReceituario() override {}
     void MostrarRecibo() override {}
     void FecharFormulario() override { ++formularioFechado; }
+    std::string TextoSintomasConformeRelato() const override { return relato; }
 
     std::string nome;                  // the open patient (Windows-1252)
+    std::string relato;                // the symptoms as reported
     std::string nomeAoAbrir = "Maria";  // the patient the open and new dialogs "choose"
     std::vector<std::string> listasRemedios;
     int selecoesRemedios = 0;

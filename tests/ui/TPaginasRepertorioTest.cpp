@@ -1,0 +1,399 @@
+// The repertory page and the analysis page of the main window, driven as the doctor drives them:
+// browse the rubric trees, collect symptoms, analyse, re-sort, cut, filter, close, jump to a
+// symptom and switch repertories.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <list>
+
+#include "ProgramaDeTeste.h"
+#include "RegistroTestes.h"
+#include "analysis/BInterfaceSintomas.h"
+#include "analysis/BRepertorizacao.h"
+#include "settings/BConfiguracoes.h"
+#include "model/BExpressao.h"
+#include "model/BRepertorio.h"
+#include "model/BSintoma.h"
+#include "support/Verificacoes.h"
+#include "ui/ConversaoQt.h"
+#include "ui/TFormBrisomar.h"
+#include "ui/TFormCriarSinonimo.h"
+#include "ui/TNavegador.h"
+#include "ui/TPrograma.h"
+
+namespace {
+
+std::string lerArquivo(const std::filesystem::path& caminho) {
+    std::ifstream entrada(caminho, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+int contar(const std::string& texto, const std::string& trecho) {
+    int n = 0;
+    for (std::size_t p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TPaginasRepertorioTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void construirCriaSoAsRaizes();
+    void selecionarMostraCaracteristicasUmaVez();
+    void adicionarRemoverEAnalisar();
+    void reordenarCortarEFiltrarSemNovaAnalise();
+    void fecharAnaliseDesmarcaArvore();
+    void mostrarSintomaAbreOsPais();
+    void trocarRepertorioRefazArvores();
+    void linkDaMateriaMedicaAbreMedicamento();
+    void criarSinonimoGravaOsDoMedico();
+
+private:
+    template <typename T>
+    T* filho(const char* nome) const {
+        T* w = janela->findChild<T*>(QLatin1String(nome));
+        if (w == nullptr) qFatal("sem %s", nome);
+        return w;
+    }
+    QTreeWidget* arvore() const {
+        return qobject_cast<QTreeWidget*>(filho<QStackedWidget>("PanelArvoresRubricas")->currentWidget());
+    }
+    // The node of symptom id among the children of pai (the roots when null).
+    QTreeWidgetItem* no(int id, QTreeWidgetItem* pai = nullptr) const;
+    // Selects the node of symptom id in the visible tree, as a click does.
+    void selecionar(int id, QTreeWidgetItem* pai = nullptr);
+    void adicionar(int id);
+    void analisar();
+    BRepertorio& repertorio() const { return teste->programa().interfaceSintomas().repertorioAtivo(); }
+    std::string paginaAnalise() const { return lerArquivo(teste->pasta().pasta() / "html" / "analise.html"); }
+    bool resultadosVisiveis() const {
+        auto* abas = filho<QTabWidget>("PageControlRubricas");
+        return abas->isTabVisible(abas->indexOf(filho<QWidget>("TabSheetResultados")));
+    }
+
+    std::unique_ptr<ProgramaDeTeste> teste;
+    TFormBrisomar* janela = nullptr;
+};
+
+void TPaginasRepertorioTest::init() {
+    teste = std::make_unique<ProgramaDeTeste>();
+    QVERIFY(teste->iniciar());
+    janela = teste->programa().formBrisomar();
+}
+
+void TPaginasRepertorioTest::cleanup() { teste.reset(); }
+
+QTreeWidgetItem* TPaginasRepertorioTest::no(int id, QTreeWidgetItem* pai) const {
+    QTreeWidgetItem* raiz = pai != nullptr ? pai : arvore()->invisibleRootItem();
+    for (int i = 0; i < raiz->childCount(); ++i) {
+        const BSintoma* s = reinterpret_cast<const BSintoma*>(raiz->child(i)->data(0, Qt::UserRole).value<quintptr>());
+        if (s != nullptr && s->getId() == id) return raiz->child(i);
+    }
+    return nullptr;
+}
+
+void TPaginasRepertorioTest::selecionar(int id, QTreeWidgetItem* pai) {
+    QTreeWidgetItem* item = no(id, pai);
+    QVERIFY2(item != nullptr, qPrintable(QString::number(id)));
+    arvore()->setCurrentItem(item);
+}
+
+void TPaginasRepertorioTest::adicionar(int id) {
+    selecionar(id);
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+}
+
+void TPaginasRepertorioTest::analisar() { filho<QPushButton>("ButtonAnalisar")->click(); }
+
+void TPaginasRepertorioTest::construirCriaSoAsRaizes() {
+    // Chapters in the chooser, one tree each; only the top-level lines exist until one is selected.
+    auto* capitulos = filho<QComboBox>("ComboBoxTiposSintomas");
+    QCOMPARE(capitulos->count(), 2);
+    auto* pilha = filho<QStackedWidget>("PanelArvoresRubricas");
+    QCOMPARE(pilha->count(), 2);
+    int raizes = 0;
+    for (int i = 0; i < pilha->count(); ++i) {
+        auto* t = qobject_cast<QTreeWidget*>(pilha->widget(i));
+        raizes += t->topLevelItemCount();
+        for (int j = 0; j < t->topLevelItemCount(); ++j) QCOMPARE(t->topLevelItem(j)->childCount(), 0);
+    }
+    QCOMPARE(raizes, 2);  // FEAR and PAIN
+    // The chooser picks the tree.
+    capitulos->setCurrentIndex(1);
+    emit capitulos->activated(1);
+    QCOMPARE(pilha->currentWidget(), pilha->widget(1));
+    QCOMPARE(janela->idSintomaMostrado(), 0);
+}
+
+void TPaginasRepertorioTest::selecionarMostraCaracteristicasUmaVez() {
+    filho<QComboBox>("ComboBoxTiposSintomas")->setCurrentIndex(0);
+    emit filho<QComboBox>("ComboBoxTiposSintomas")->activated(0);
+    QTreeWidgetItem* medo = no(10);
+    if (medo == nullptr) {  // the chapters sort the other way in this language
+        filho<QComboBox>("ComboBoxTiposSintomas")->setCurrentIndex(1);
+        emit filho<QComboBox>("ComboBoxTiposSintomas")->activated(1);
+        medo = no(10);
+    }
+    QVERIFY(medo != nullptr);
+    QCOMPARE(medo->text(0), QStringLiteral("FEAR"));
+    arvore()->setCurrentItem(medo);
+    QCOMPARE(janela->idSintomaMostrado(), 10);
+    // Its children were created on selection: "night".
+    QCOMPARE(medo->childCount(), 1);
+    QCOMPARE(medo->child(0)->text(0), QStringLiteral("night"));
+
+    const QString caracteristicas = filho<QTextEdit>("RichEditCaracteristicasRubrica")->toPlainText();
+    const QStringList linhas = caracteristicas.split(QLatin1Char('\n'));
+    QCOMPARE(linhas.size(), 2);
+    QVERIFY2(linhas[0].endsWith(QStringLiteral("] FEAR")), qPrintable(caracteristicas));
+    QVERIFY2(linhas[1].endsWith(QStringLiteral("] MEDO")), qPrintable(caracteristicas));
+    QCOMPARE(filho<QTextEdit>("RichEditCaracteristicasRubrica")->toolTip(), caracteristicas);
+    // See also: 13 (HEAD, PAIN; listed twice, shown once) and 14 (its pair names 10 second).
+    auto* consultar = filho<QListWidget>("ListBoxConsultarTambem");
+    QCOMPARE(consultar->count(), 2);
+    QVERIFY2(consultar->item(0)->text().endsWith(QStringLiteral("PAIN")), qPrintable(consultar->item(0)->text()));
+    QVERIFY2(consultar->item(1)->text().endsWith(QStringLiteral("PAIN, morning")), qPrintable(consultar->item(1)->text()));
+    // Three remedies: the label counts them and the page links each.
+    QCOMPARE(filho<QLabel>("LabelMedicamentos")->text(), QStringLiteral("Materia medica (3)"));
+    const std::string pagina = lerArquivo(teste->pasta().pasta() / "mmedica.html");
+    QCOMPARE(contar(pagina, "<a href='"), 3);
+    QVERIFY(pagina.find("<a href='2.html'><font color='green' size='2'>BELL.</font></a>") != std::string::npos);
+
+    // The same symptom again rewrites nothing.
+    std::filesystem::remove(teste->pasta().pasta() / "mmedica.html");
+    consultar->clear();
+    emit arvore()->itemClicked(medo, 0);
+    QCOMPARE(consultar->count(), 0);
+    QVERIFY(!std::filesystem::exists(teste->pasta().pasta() / "mmedica.html"));
+
+    // A symptom without remedies: no links, the plain caption.
+    selecionar(11, medo);
+    QCOMPARE(janela->idSintomaMostrado(), 11);
+    QCOMPARE(filho<QLabel>("LabelMedicamentos")->text(), QStringLiteral("Materia medica (1)"));
+    QTreeWidgetItem* noite = no(11, medo);
+    selecionar(12, noite);
+    QCOMPARE(filho<QLabel>("LabelMedicamentos")->text(), QStringLiteral("Materia medica"));
+    QCOMPARE(contar(lerArquivo(teste->pasta().pasta() / "mmedica.html"), "<a href="), 0);
+}
+
+void TPaginasRepertorioTest::adicionarRemoverEAnalisar() {
+    janela->MostrarSintoma(*repertorio().sintomaPorId(12));
+    auto* lista = filho<QTreeWidget>("ListViewSintomas");
+    auto* botaoAnalisar = filho<QPushButton>("ButtonAnalisar");
+    QVERIFY(!botaoAnalisar->isEnabled());
+
+    // A line without remedies of its own is refused with its message.
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    QCOMPARE(lista->topLevelItemCount(), 0);
+    QCOMPARE(teste->dialogos.textos().back(), QStringLiteral("Este sintoma só é válido associado a um subsintoma."));
+
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    QCOMPARE(lista->topLevelItemCount(), 1);
+    QCOMPARE(filho<QTabWidget>("PageControlRubricas")->currentWidget(), filho<QWidget>("TabSheetAnalise"));
+    QVERIFY(lista->topLevelItem(0)->text(1).startsWith(QStringLiteral("FEAR")));
+    QCOMPARE(arvore()->currentItem()->data(0, Qt::UserRole + 2).toInt(), 1);
+    QVERIFY(botaoAnalisar->isEnabled());
+
+    janela->MostrarSintoma(*repertorio().sintomaPorId(13));
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    QCOMPARE(lista->topLevelItemCount(), 2);
+
+    // Two symptoms: the bar runs 0, 1, 2 and hides at the end.
+    auto* barra = filho<QProgressBar>("ProgressBarAnalise");
+    QList<int> posicoes;
+    connect(barra, &QProgressBar::valueChanged, this, [&posicoes](int v) { posicoes.append(v); });
+    analisar();
+    QCOMPARE(barra->maximum(), 2);
+    QCOMPARE(posicoes, (QList<int>{0, 1, 2}));
+    QVERIFY(!barra->isVisible());
+    QVERIFY(resultadosVisiveis());
+    QCOMPARE(filho<QTabWidget>("PageControlRubricas")->currentWidget(), filho<QWidget>("TabSheetResultados"));
+    QVERIFY(filho<QAction>("ActionSalvarAnalise")->isEnabled());
+    QVERIFY(filho<QAction>("ActionFecharAnalise")->isEnabled());
+    QVERIFY(paginaAnalise().find("Acon.") != std::string::npos);
+
+    // The same symptom again: one item, the results stay.
+    janela->MostrarSintoma(*repertorio().sintomaPorId(13));
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    QCOMPARE(lista->topLevelItemCount(), 2);
+    QVERIFY(resultadosVisiveis());
+
+    // Removing hides the results and closes nothing else; removing the last disables the run.
+    lista->topLevelItem(0)->setSelected(true);
+    filho<QPushButton>("ButtonRemover")->click();
+    QCOMPARE(lista->topLevelItemCount(), 1);
+    QVERIFY(!resultadosVisiveis());
+    QVERIFY(botaoAnalisar->isEnabled());
+    QVERIFY(!filho<QAction>("ActionFecharAnalise")->isEnabled());
+    lista->topLevelItem(0)->setSelected(true);
+    filho<QPushButton>("ButtonRemover")->click();
+    QCOMPARE(lista->topLevelItemCount(), 0);
+    QVERIFY(!botaoAnalisar->isEnabled());
+    // The tree marks went with the items.
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    QCOMPARE(arvore()->currentItem()->data(0, Qt::UserRole + 2).toInt(), 0);
+}
+
+void TPaginasRepertorioTest::reordenarCortarEFiltrarSemNovaAnalise() {
+    for (int id : {10, 13}) {
+        janela->MostrarSintoma(*repertorio().sintomaPorId(id));
+        filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    }
+    analisar();
+    // By grade: Acon. 1+4=5, Con. 3, Bell. 3; by materia medica: Acon., Bell., Con.
+    BRepertorizacao& repertorizacao = teste->programa().interfaceSintomas().obterRepertorizacao();
+    auto ordem = [&] {
+        std::vector<std::string> abreviaturas;
+        for (int i = 0; i < repertorizacao.numeroResultados(); ++i)
+            abreviaturas.push_back(repertorizacao.resultado(i)->getMedicamento().getAbreviatura());
+        return abreviaturas;
+    };
+    QCOMPARE(ordem().front(), std::string("Acon."));
+    auto* ordenar = filho<QComboBox>("ComboBoxOrdenar");
+    ordenar->setCurrentIndex(2);
+    emit ordenar->activated(2);
+    QCOMPARE(ordem(), (std::vector<std::string>{"Acon.", "Bell.", "Con."}));
+    QVERIFY(paginaAnalise().find("Bell.") < paginaAnalise().find("Con."));
+
+    // One row only.
+    filho<QSpinBox>("CSpinEditNumItens")->setValue(1);
+    QVERIFY(paginaAnalise().find("Acon.") != std::string::npos);
+    QCOMPARE(contar(paginaAnalise(), "Bell."), 0);
+    filho<QSpinBox>("CSpinEditNumItens")->setValue(20);
+
+    // Filters: symptom 13 (Acon. only) combined: only remedies having it stay.
+    teste->dialogos.responderModal = [](QDialog& dialogo) {
+        if (dialogo.objectName() != QStringLiteral("FormFiltroAnalise")) return;
+        dialogo.findChild<QCheckBox*>(QStringLiteral("CheckBoxCombinado"))->setChecked(true);
+        dialogo.findChild<QListWidget*>(QStringLiteral("CheckListBoxCombinado"))->item(1)->setCheckState(Qt::Checked);
+    };
+    filho<QAction>("ActionFiltro")->trigger();
+    QVERIFY(teste->dialogos.modais.contains(QStringLiteral("FormFiltroAnalise")));
+    QCOMPARE(ordem(), (std::vector<std::string>{"Acon."}));
+    QCOMPARE(contar(paginaAnalise(), "Bell."), 0);
+
+    // "Análise simples": the plain result, marks kept for the next time.
+    filho<QAction>("ActionSemFiltro")->trigger();
+    QCOMPARE(ordem().size(), std::size_t{3});
+    QVERIFY(!repertorizacao.getControlador().getFiltroCombinado().estaAtivo());
+    QVERIFY(repertorizacao.getControlador().getFiltroCombinado().marcado(1));
+}
+
+void TPaginasRepertorioTest::fecharAnaliseDesmarcaArvore() {
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    analisar();
+    QVERIFY(resultadosVisiveis());
+    filho<QPushButton>("ButtonRemoveTodosSintomas")->click();
+    QCOMPARE(filho<QTreeWidget>("ListViewSintomas")->topLevelItemCount(), 0);
+    QVERIFY(!resultadosVisiveis());
+    QVERIFY(!filho<QPushButton>("ButtonAnalisar")->isEnabled());
+    QVERIFY(!filho<QAction>("ActionSalvarAnalise")->isEnabled());
+    QVERIFY(!filho<QAction>("ActionFecharAnalise")->isEnabled());
+    QCOMPARE(arvore()->currentItem()->data(0, Qt::UserRole + 2).toInt(), 0);
+    QCOMPARE(teste->programa().interfaceSintomas().obterRepertorizacao().numeroSintomas(), 0);
+}
+
+void TPaginasRepertorioTest::mostrarSintomaAbreOsPais() {
+    filho<QTabWidget>("PageControlRubricas")->setCurrentWidget(filho<QWidget>("TabSheetAnalise"));
+    janela->ModoBusca();
+    janela->MostrarSintoma(*repertorio().sintomaPorId(12));
+    QCOMPARE(filho<QStackedWidget>("PanelModos")->currentWidget(), filho<QWidget>("PanelRepertorizacao"));
+    QCOMPARE(filho<QTabWidget>("PageControlRubricas")->currentWidget(), filho<QWidget>("TabSheetCaracteristicas"));
+    QTreeWidgetItem* atual = arvore()->currentItem();
+    QVERIFY(atual != nullptr);
+    QCOMPARE(atual->text(0), QStringLiteral("alone"));
+    QCOMPARE(atual->parent()->text(0), QStringLiteral("night"));
+    QCOMPARE(atual->parent()->parent()->text(0), QStringLiteral("FEAR"));
+    QCOMPARE(janela->idSintomaMostrado(), 12);
+    // The chapter chooser shows the symptom's chapter.
+    QCOMPARE(filho<QComboBox>("ComboBoxTiposSintomas")->currentIndex(),
+             filho<QStackedWidget>("PanelArvoresRubricas")->currentIndex());
+}
+
+void TPaginasRepertorioTest::trocarRepertorioRefazArvores() {
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    auto* repertorios = filho<QComboBox>("ComboBoxRepertorio");
+    QCOMPARE(repertorios->currentText(), QStringLiteral("Calvindo"));
+    QTreeWidget* antes = arvore();
+    const int outro = repertorios->findText(QStringLiteral("Outro"));
+    QVERIFY(outro >= 0);
+    repertorios->setCurrentIndex(outro);
+    emit repertorios->activated(outro);
+    QCOMPARE(repertorio().getNome(), std::string("Outro"));
+    QCOMPARE(teste->programa().configuracoes().opcoes().getRepertorioAtivo(), std::string("Outro"));
+    QVERIFY(arvore() != antes);
+    QCOMPARE(janela->idSintomaMostrado(), 0);
+    QVERIFY(filho<QComboBox>("ComboBoxTiposSintomas")->itemText(0).startsWith(QStringLiteral("O ")));
+    QCOMPARE(filho<QLabel>("PanelLabelBusca")->text(), QStringLiteral("Repertório: Outro"));
+    // The collected symptoms were the other repertory's: the analysis closed.
+    QCOMPARE(filho<QTreeWidget>("ListViewSintomas")->topLevelItemCount(), 0);
+    // The new repertory works: browse and collect in it, then go back.
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    QCOMPARE(janela->idSintomaMostrado(), 10);
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    analisar();
+    QVERIFY(resultadosVisiveis());
+    const int calvindo = repertorios->findText(QStringLiteral("Calvindo"));
+    repertorios->setCurrentIndex(calvindo);
+    emit repertorios->activated(calvindo);
+    QCOMPARE(repertorio().getNome(), std::string("Calvindo"));
+    QVERIFY(!resultadosVisiveis());
+    janela->MostrarSintoma(*repertorio().sintomaPorId(13));
+    QCOMPARE(janela->idSintomaMostrado(), 13);
+}
+
+void TPaginasRepertorioTest::linkDaMateriaMedicaAbreMedicamento() {
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    auto* navegador = filho<TNavegador>("CppWebBrowserMateriaMedica");
+    // A click on Bell.'s link: the materia medica mode opens on its book page, the link is not followed.
+    navegador->navegar(QString::fromStdString((teste->pasta().pasta() / "2.html").string()));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return filho<QStackedWidget>("PanelModos")->currentWidget() == filho<QWidget>("PanelMateriaMedica"); },
+        10000));
+    QCOMPARE(filho<QTabWidget>("PageControlMateriaMedica")->currentWidget(), filho<QWidget>("TabSheetMedicamentoLivros"));
+    QCOMPARE(filho<QLabel>("LabelMateriaMedica")->text(), QStringLiteral("Belladonna"));
+}
+
+void TPaginasRepertorioTest::criarSinonimoGravaOsDoMedico() {
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    teste->dialogos.responderModal = [](QDialog& dialogo) {
+        auto* combo = dialogo.findChild<QComboBox*>(QStringLiteral("ComboBoxSinonimos"));
+        combo->setEditText(QStringLiteral("pavor noturno"));
+        static_cast<TFormCriarSinonimo&>(dialogo).Adicionar();
+    };
+    filho<QAction>("ActionCriarSinonimo")->trigger();
+    QVERIFY(teste->dialogos.modais.contains(QStringLiteral("FormCriarSinonimo")));
+    std::list<const BExpressao*> doMedico;
+    repertorio().sinonimosUsuarioSintoma(doMedico, *repertorio().sintomaPorId(10));
+    QCOMPARE(doMedico.size(), std::size_t{1});
+    const BExpressao* sinonimo = doMedico.front();
+    QVERIFY(sinonimo->getTextoIngles() == "pavor noturno" || sinonimo->getTextoPortugues() == "pavor noturno");
+    // Written to the repertory's folder.
+    const std::string arquivo = lerArquivo(teste->pasta().repertorio("Calvindo") / "expressoes_usuario.db");
+    QVERIFY(arquivo.find("pavor noturno") != std::string::npos);
+}
+
+REGISTRAR_TESTE(TPaginasRepertorioTest);
+#include "TPaginasRepertorioTest.moc"
