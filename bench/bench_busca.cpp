@@ -8,6 +8,8 @@
 //   two:     grep -F W1 | grep -c -F W2
 //   phrase:  grep -c -w -F "W1 W2"
 // Prints the words, the counts found by both and, per query, the ratio search / grep (limit 1).
+// Searches reuse the repertory's index; busca/primeira_apos_mudanca times the first search after
+// a change, which builds the index anew.
 // CALVINDO_BENCH_PASTA names a folder kept between runs (generated when empty).
 
 #include <benchmark/benchmark.h>
@@ -187,6 +189,18 @@ void busca(benchmark::State& state, std::size_t i) {
     state.counters["encontrados"] = static_cast<double>(resultado.size());
 }
 
+// The first search after the repertory changed: the index is built anew, then searched.
+void primeiraBusca(benchmark::State& state) {
+    const Consulta& c = ambiente().consultas[0];
+    BBuscaSintomas buscador(&ambiente().repertorio);
+    std::list<const BSintoma*> resultado;
+    for (auto _ : state) {
+        BNoSintoma::registrarAlteracao();
+        buscador.buscar(resultado, c.texto, c.todas, c.exatas);
+        benchmark::DoNotOptimize(resultado.size());
+    }
+}
+
 void grep(benchmark::State& state, std::size_t i) {
     const Consulta& c = ambiente().consultas[i];
     const std::string comando = c.grep + " > /dev/null";
@@ -206,6 +220,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("grep/" + c.nome).c_str(), grep, i)
             ->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("busca/primeira_apos_mudanca", primeiraBusca)
+        ->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
     ColetorMedianas coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
     std::printf("\n");

@@ -1,97 +1,46 @@
 #include "analysis/BBuscaSintomas.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "analysis/BIndiceBusca.h"
 #include "model/BExcecao.h"
 #include "model/BRepertorio.h"
 #include "model/Mensagens.h"
 #include "model/Texto.h"
 
-// How the search stays fast on a large repertory. Every rubric and subrubric text is read once
-// per search and compared with the query while it is normalised, byte by byte. The nodes whose
-// text holds some word of the query are kept by address, with the query words that the display
-// form of their text holds (worked out in a buffer of kTamanhoMaximo + 1 bytes); a symptom is a
-// candidate when one of its nodes is such a node, so a symptom that is none costs a glance at its
-// own entries. A candidate is then decided from the words its nodes hold, without composing its
-// full text: the words of a line's full text are those of its texts, for every word without
-// blanks or tabs (such a word can neither run across the blank between two texts nor touch the
-// blanks trimmed from a text) and, for whole words, not empty. Any other word that is not found
-// within one text sends the candidate to the full-text test.
+// How the search stays fast on a large repertory. The search works on the repertory's index
+// (BIndiceBusca): every rubric and subrubric text already normalised in one buffer per list, and
+// every line as positions of its nodes. Each word of the query is looked for in a list's buffer at
+// once; a node holding it then has its own text checked. The nodes whose text holds some word of
+// the query are marked, each with the query words that the display form of its text holds; the
+// lines listed with a marked node are the candidates. A candidate is then decided from the words
+// its nodes hold, without composing its full text: the words of a line's full text are those of
+// its texts, for every word without blanks or tabs (such a word can neither run across the blank
+// between two texts nor touch the blanks trimmed from a text) and, for whole words, not empty. Any
+// other word that is not found within one text sends the candidate to the full-text test, with
+// the full text composed from the normalised texts of the index.
 
 namespace {
 
-using Tabela = std::array<char, 256>;
-
-// removerAcentos followed by paraMinusculas, as one table of bytes. Upper-casing first (as the
-// rubric of a full text is) changes nothing in the result, so one table serves every text.
-const Tabela& tabelaNormal() {
-    static const Tabela tabela = [] {
-        Tabela t{};
-        for (int c = 0; c < 256; ++c) t[c] = minuscula(maiusculaSemAcento(static_cast<char>(c)));
-        return t;
-    }();
-    return tabela;
-}
-
-// A text normalised into a buffer of the search's size; a longer text must be refused first.
-class TextoNormal {
-public:
-    std::string_view normalizar(std::string_view texto) {
-        const Tabela& tabela = tabelaNormal();
-        const std::size_t n = std::min(texto.size(), buffer_.size());
-        for (std::size_t i = 0; i < n; ++i) buffer_[i] = tabela[static_cast<unsigned char>(texto[i])];
-        return {buffer_.data(), n};
-    }
-
-private:
-    std::array<char, BBuscaSintomas::kTamanhoMaximo + 1> buffer_{};
-};
-
-// True when the text, once normalised, holds the normalised word as a plain substring. Each
-// place is tried on its first two characters at once: single letters are too common a start.
-bool contemNormalizado(std::string_view texto, std::string_view palavra) {
-    if (palavra.size() > texto.size()) return false;
-    if (palavra.empty()) return true;
-    const Tabela& tabela = tabelaNormal();
-    auto normal = [&tabela, texto](std::size_t i) { return tabela[static_cast<unsigned char>(texto[i])]; };
-    if (palavra.size() == 1) {
-        for (std::size_t i = 0; i < texto.size(); ++i)
-            if (normal(i) == palavra[0]) return true;
-        return false;
-    }
-    // The two characters at a place as one number, so that each place costs one comparison.
-    auto par = [](char a, char b) {
-        return static_cast<unsigned>(static_cast<unsigned char>(a)) << 8 | static_cast<unsigned char>(b);
-    };
-    const unsigned inicio = par(palavra[0], palavra[1]);
-    const std::size_t ultima = texto.size() - palavra.size();
-    unsigned janela = par(0, normal(0));
-    for (std::size_t i = 0; i <= ultima; ++i) {
-        janela = (janela << 8 | static_cast<unsigned char>(normal(i + 1))) & 0xFFFF;
-        if (janela == inicio) {
-            std::size_t j = 2;
-            while (j < palavra.size() && normal(i + j) == palavra[j]) ++j;
-            if (j == palavra.size()) return true;
-        }
-    }
-    return false;
-}
-
-void anexarNormalizado(std::string& saida, std::string_view texto) {
-    const Tabela& tabela = tabelaNormal();
-    for (char c : texto) saida += tabela[static_cast<unsigned char>(c)];
-}
-
-// Characters that the display form (nomeExibicao) hides at the start of a node text.
-std::size_t corteExibicao(std::string_view texto) {
-    std::size_t corte = 0;
-    if (!texto.empty() && texto[0] == '&') corte = 2;
-    else if (!texto.empty() && texto[0] == '{') corte = 3;
-    return std::min(corte, texto.size());
+// Where palavra (not empty) first occurs in texto at or after inicio, or npos.
+std::size_t encontrar(std::string_view texto, std::string_view palavra, std::size_t inicio) {
+    if (inicio > texto.size()) return std::string_view::npos;
+#if defined(__GLIBC__)
+    const void* achado = ::memmem(texto.data() + inicio, texto.size() - inicio, palavra.data(), palavra.size());
+    return achado ? static_cast<std::size_t>(static_cast<const char*>(achado) - texto.data()) : std::string_view::npos;
+#else
+    const auto fim = texto.end();
+    const auto achado = std::search(texto.begin() + static_cast<std::ptrdiff_t>(inicio), fim,
+                                    std::boyer_moore_horspool_searcher(palavra.begin(), palavra.end()));
+    return achado == fim ? std::string_view::npos : static_cast<std::size_t>(achado - texto.begin());
+#endif
 }
 
 // The text without blanks and tabs at either end (aparar).
@@ -154,7 +103,7 @@ struct Consulta {
     bool palavrasDecidem = false;       // the words found in the texts decide a candidate alone
 
     Consulta(std::string_view consulta, bool todasPalavras, bool palavrasExatas) : exatas(palavrasExatas) {
-        anexarNormalizado(texto, aparado(consulta));
+        BIndiceBusca::anexarNormalizado(texto, aparado(consulta));
         algumas = palavrasTestadas(texto, false);
         testadas = palavrasTestadas(texto, todasPalavras);
         emBits = testadas.size() <= 64;
@@ -176,128 +125,53 @@ struct Consulta {
     }
 };
 
-// The nodes of a list whose text holds some word of the query, by address (open addressing,
-// linear probing), each with the tested words that the display form of its text holds. A bit
-// filter small enough to stay in the processor's cache turns most other addresses away at once.
-class NosMarcados {
-public:
-    NosMarcados() : filtro_(kPalavrasFiltro, 0) {}
-
-    void inserir(const void* no, std::uint64_t palavras) {
-        if ((quantidade_ + 1) * 2 > tabela_.size()) crescer();
-        const std::uint64_t h = espalhar(no);
-        filtro_[(h >> 48) >> 6] |= std::uint64_t{1} << ((h >> 48) & 63);
-        std::size_t p = static_cast<std::size_t>(h >> deslocamento_);
-        while (tabela_[p].no != nullptr && tabela_[p].no != no) p = (p + 1) & (tabela_.size() - 1);
-        if (tabela_[p].no == nullptr) ++quantidade_;
-        tabela_[p] = {no, palavras};
-    }
-    // False when the node is surely not marked (true says only "maybe").
-    bool talvez(const void* no) const { return talvez(filtro_.data(), no); }
-    // The same with the bit filter given by filtro().
-    static bool talvez(const std::uint64_t* filtro, const void* no) {
-        const std::uint64_t h = espalhar(no) >> 48;
-        return (filtro[h >> 6] >> (h & 63)) & 1;
-    }
-    const std::uint64_t* filtro() const { return filtro_.data(); }
-    // The entry of the node, or null when it is not marked.
-    const std::uint64_t* procurar(const void* no) const {
-        if (quantidade_ == 0 || no == nullptr || !talvez(no)) return nullptr;
-        const std::uint64_t h = espalhar(no);
-        for (std::size_t p = static_cast<std::size_t>(h >> deslocamento_);; p = (p + 1) & (tabela_.size() - 1)) {
-            if (tabela_[p].no == no) return &tabela_[p].palavras;
-            if (tabela_[p].no == nullptr) return nullptr;
+// The nodes of a list whose trimmed text holds some of the words, ascending.
+std::vector<std::uint32_t> nosComAlgumaPalavra(const BIndiceBusca::Lista& lista, const std::vector<std::string>& palavras) {
+    std::vector<std::uint32_t> marcados;
+    const std::size_t nos = lista.numeroNos();
+    const std::string_view textos = lista.textos();
+    for (const std::string& palavra : palavras) {
+        if (palavra.empty()) {  // every text holds it
+            marcados.resize(nos);
+            for (std::size_t j = 0; j < nos; ++j) marcados[j] = static_cast<std::uint32_t>(j);
+            return marcados;
+        }
+        std::size_t j = 0;  // no place before node j is left to look at
+        for (std::size_t pos = encontrar(textos, palavra, 0); pos != std::string_view::npos && j < nos;
+             pos = encontrar(textos, palavra, lista.inicio(j))) {
+            // The node where it was found: the last one starting at or before pos, looked for
+            // from node j in growing steps, then by halves.
+            std::size_t abaixo = j;
+            std::size_t acima = j + 1;
+            for (std::size_t passo = 1; acima < nos && lista.inicio(acima) <= pos; passo *= 2) {
+                abaixo = acima;
+                acima = std::min(nos, acima + passo);
+            }
+            while (acima - abaixo > 1) {
+                const std::size_t meio = abaixo + (acima - abaixo) / 2;
+                (lista.inicio(meio) <= pos ? abaixo : acima) = meio;
+            }
+            if (lista.aparado(abaixo).find(palavra) != std::string_view::npos)
+                marcados.push_back(static_cast<std::uint32_t>(abaixo));
+            j = abaixo + 1;
         }
     }
-    bool vazio() const { return quantidade_ == 0; }
-
-private:
-    struct Entrada {
-        const void* no = nullptr;
-        std::uint64_t palavras = 0;
-    };
-    static constexpr std::size_t kPalavrasFiltro = (std::size_t{1} << 16) / 64;  // 65,536 bits
-
-    static std::uint64_t espalhar(const void* no) {
-        return (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(no)) >> 4) * 0x9E3779B97F4A7C15ULL;
+    if (palavras.size() > 1) {
+        std::sort(marcados.begin(), marcados.end());
+        marcados.erase(std::unique(marcados.begin(), marcados.end()), marcados.end());
     }
-    void crescer() {
-        std::vector<Entrada> antiga = std::move(tabela_);
-        const std::size_t capacidade = std::max<std::size_t>(16, antiga.size() * 2);
-        tabela_.assign(capacidade, Entrada{});
-        deslocamento_ = 64;
-        for (std::size_t c = capacidade; c > 1; c >>= 1) --deslocamento_;
-        quantidade_ = 0;
-        for (const Entrada& e : antiga)
-            if (e.no != nullptr) inserir(e.no, e.palavras);
-    }
-
-    std::vector<Entrada> tabela_;
-    std::vector<std::uint64_t> filtro_;
-    std::size_t quantidade_ = 0;
-    int deslocamento_ = 64;
-};
-
-// The pre-selection over one list (the rubrics, or the subrubrics of one level).
-class ListaMarcada {
-public:
-    template <typename No>
-    ListaMarcada(const BListaComID<No>& nos, const Consulta& consulta, std::string_view tipo, TextoNormal& normal) {
-        for (const auto& no : nos) {
-            const std::string& texto = no->getTexto();
-            recusarSeLongo(texto.size(), tipo, no->getId());
-            maiorTexto_ = std::max(maiorTexto_, texto.size());
-            if (no->getId() == 1) fimDeLinha_ = no.get();
-            // Blanks and tabs are the same before and after normalising: trimming goes first.
-            const std::string_view aparada = aparado(texto);
-            const bool alguma = std::any_of(consulta.algumas.begin(), consulta.algumas.end(),
-                                            [aparada](const std::string& p) { return contemNormalizado(aparada, p); });
-            if (alguma)
-                marcados_.inserir(no.get(), consulta.palavrasEm(normal.normalizar(texto).substr(corteExibicao(texto))));
-        }
-    }
-
-    const NosMarcados& marcados() const { return marcados_; }
-    // The size of the longest text of the list (its display form is no longer).
-    std::size_t maiorTexto() const { return maiorTexto_; }
-    // The node with ID 1, which ends a line at its level; null when the list has none.
-    const void* fimDeLinha() const { return fimDeLinha_; }
-
-private:
-    NosMarcados marcados_;
-    std::size_t maiorTexto_ = 0;
-    const void* fimDeLinha_ = nullptr;
-};
-
-// The answer for the node met last at one place of the lines (the rubric, or one level):
-// neighbouring lines mostly share their rubric and first levels, so most need no look-up.
-class UltimoNo {
-public:
-    explicit UltimoNo(const NosMarcados& marcados) : marcados_(&marcados) {}
-    // The tested words held by the node's display form when the node is marked; null otherwise.
-    const std::uint64_t* procurar(const void* no) {
-        if (no != no_) {
-            no_ = no;
-            palavras_ = marcados_->procurar(no);
-        }
-        return palavras_;
-    }
-
-private:
-    const NosMarcados* marcados_;
-    const void* no_ = nullptr;
-    const std::uint64_t* palavras_ = nullptr;
-};
+    return marcados;
+}
 
 }  // namespace
 
 void BBuscaSintomas::textoCompletoNormalizado(const BSintoma& sintoma, std::string& saida) {
     saida.clear();
-    if (const BRubrica* rubrica = sintoma.getRubrica()) anexarNormalizado(saida, nomeExibicao(rubrica->getTexto()));
+    if (const BRubrica* rubrica = sintoma.getRubrica()) BIndiceBusca::anexarNormalizado(saida, nomeExibicao(rubrica->getTexto()));
     const int niveis = sintoma.numeroNiveis();
     for (int i = 0; i < niveis; ++i) {
         saida += ' ';
-        anexarNormalizado(saida, nomeExibicao(sintoma.subrubrica(i)->getTexto()));
+        BIndiceBusca::anexarNormalizado(saida, nomeExibicao(sintoma.subrubrica(i)->getTexto()));
     }
 }
 
@@ -308,91 +182,94 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
         throw BExcecaoValorInvalido(mensagem(msg::kConsultaLongaDemais, static_cast<int>(kTamanhoMaximo)));
     const Consulta consulta(texto, todasPalavras, palavrasExatas);
 
-    // Pre-selection: the rubrics, and the subrubrics of each level, holding some word of the query.
-    TextoNormal normal;
-    const ListaMarcada rubricas(repertorio_->getRubricas(), consulta, msg::kRubrica, normal);
-    const std::size_t niveis = static_cast<std::size_t>(repertorio_->numeroNiveis() - 1);
-    std::vector<ListaMarcada> subrubricas;
-    subrubricas.reserve(niveis);
-    std::vector<std::size_t> niveisMarcados;  // the levels where some subrubric holds a word
-    for (std::size_t k = 0; k < niveis; ++k) {
-        subrubricas.emplace_back(repertorio_->subrubricas(static_cast<int>(k)), consulta, msg::kSubrubrica, normal);
-        if (!subrubricas.back().marcados().vazio()) niveisMarcados.push_back(k);
-    }
+    const std::shared_ptr<const BIndiceBusca> indice = BIndiceBusca::de(*repertorio_);
+    int idLongo = 0;
+    bool rubricaLonga = false;
+    if (indice->textoLongo(kTamanhoMaximo, idLongo, rubricaLonga))
+        recusarSeLongo(kTamanhoMaximo + 1, rubricaLonga ? msg::kRubrica : msg::kSubrubrica, idLongo);
 
     // The test of a candidate's full text.
     bool (*teste)(std::string_view, std::string_view) = nullptr;
     if (todasPalavras) teste = palavrasExatas ? todasPalavrasExatas : ::todasPalavras;
     else if (palavrasExatas) teste = algumaPalavraExata;
     auto bastam = [&](std::uint64_t palavras) { return todasPalavras ? palavras == consulta.todas : palavras != 0; };
+
+    // Pre-selection: the rubrics, and the subrubrics of each level, holding some word of the
+    // query; their lines are the candidates (one bit per line, in ID order). With a test, each
+    // marked node keeps the tested words its display form holds.
+    std::vector<std::string> algumas = consulta.algumas;
+    std::sort(algumas.begin(), algumas.end());
+    algumas.erase(std::unique(algumas.begin(), algumas.end()), algumas.end());
+    const std::size_t niveis = indice->niveis();
+    std::vector<std::uint64_t> candidatos((indice->numeroLinhas() + 63) / 64, 0);
+    std::vector<std::vector<std::uint64_t>> palavrasNos(niveis + 1);  // the rubrics, then each level
+    for (std::size_t k = 0; k <= niveis; ++k) {
+        const BIndiceBusca::Lista& lista = k == 0 ? indice->rubricas() : indice->nivel(k - 1);
+        const std::vector<std::uint32_t> marcados = nosComAlgumaPalavra(lista, algumas);
+        if (teste != nullptr && !marcados.empty()) palavrasNos[k].assign(lista.numeroNos(), 0);
+        for (const std::uint32_t j : marcados) {
+            for (const std::uint32_t* p = lista.linhasInicio(j); p != lista.linhasFim(j); ++p)
+                candidatos[*p >> 6] |= std::uint64_t{1} << (*p & 63);
+            if (teste != nullptr) palavrasNos[k][j] = consulta.palavrasEm(lista.exibicao(j));
+        }
+    }
+    auto palavrasNo = [&palavrasNos](std::size_t k, std::int32_t j) {
+        const std::vector<std::uint64_t>& lista = palavrasNos[k];
+        return j >= 0 && !lista.empty() ? lista[static_cast<std::size_t>(j)] : std::uint64_t{0};
+    };
+
     // No full text can be longer than the longest texts of every level together; only when that
     // is over the limit must each candidate's full text be measured.
-    std::size_t maiorLinha = rubricas.maiorTexto();
-    for (const ListaMarcada& nivel : subrubricas) maiorLinha += 1 + nivel.maiorTexto();
+    std::size_t maiorLinha = indice->rubricas().maiorTexto();
+    for (std::size_t k = 0; k < niveis; ++k) maiorLinha += 1 + indice->nivel(k).maiorTexto();
     const bool medirLinhas = maiorLinha > kTamanhoMaximo;
 
-    std::vector<std::pair<std::size_t, const std::uint64_t*>> filtrosNiveis;  // of the marked levels
-    for (const std::size_t k : niveisMarcados) filtrosNiveis.emplace_back(k, subrubricas[k].marcados().filtro());
-
-    UltimoNo rubricaVista(rubricas.marcados());
-    std::vector<UltimoNo> vistos;
-    for (const ListaMarcada& nivel : subrubricas) vistos.emplace_back(nivel.marcados());
-
     std::vector<const BSintoma*> achados;
+    int idAchado = 0;
     std::string completo;
-    for (const auto& sintoma : repertorio_->getSintomas()) {
-        const BRubrica* rubrica = sintoma->getRubrica();
-        const std::vector<const BSubrubrica*>& entradas = sintoma->getSubrubricas();
-        const std::uint64_t* palavrasRubrica = rubricaVista.procurar(rubrica);
-        bool candidato = palavrasRubrica != nullptr;
-        if (!candidato) {
-            // First the bit filters of the marked levels, without a branch per level: most lines
-            // are turned away here; only a hint is then looked up for certain.
-            bool talvez = false;
-            const std::size_t n = entradas.size();
-            for (const auto& [k, filtro] : filtrosNiveis) {
-                const void* no = k < n ? entradas[k] : nullptr;
-                talvez |= no != nullptr && NosMarcados::talvez(filtro, no);
-            }
-            for (std::size_t j = 0; talvez && j < niveisMarcados.size() && !candidato; ++j) {
-                const std::size_t k = niveisMarcados[j];
-                candidato = k < n && vistos[k].procurar(entradas[k]) != nullptr;
-            }
-            if (!candidato) continue;
-        }
-        if (teste != nullptr) {
-            // The levels of the line (numeroNiveis): up to the first empty entry or end-of-line node.
-            std::size_t niveisLinha = 0;
-            while (niveisLinha < entradas.size() && entradas[niveisLinha] != nullptr &&
-                   (niveisLinha < niveis ? entradas[niveisLinha] != subrubricas[niveisLinha].fimDeLinha()
-                                         : entradas[niveisLinha]->getId() != 1))
-                ++niveisLinha;
-            bool passa = false;
-            if (rubrica == nullptr || niveisLinha > niveis || medirLinhas || !consulta.emBits) {
-                // Lines that loading never makes, repertories with very long texts, huge queries.
-                textoCompletoNormalizado(*sintoma, completo);
-                recusarSeLongo(completo.size(), msg::kSintoma, sintoma->getId());
-                passa = teste(completo, consulta.texto);
-            } else {
-                std::uint64_t palavras = palavrasRubrica ? *palavrasRubrica : 0;
-                for (std::size_t i = 0; i < niveisLinha && !bastam(palavras); ++i)
-                    if (const std::uint64_t* p = vistos[i].procurar(entradas[i])) palavras |= *p;
-                passa = bastam(palavras);
-                if (!passa && !consulta.palavrasDecidem) {
-                    textoCompletoNormalizado(*sintoma, completo);
+    // The first line in list order whose full text is too long (its position and ID).
+    std::uint32_t posicaoLonga = 0;
+    int idLinhaLonga = -1;
+    bool linhaLonga = false;
+    auto compor = [&](std::size_t p) {
+        if (indice->composicao(p) == BIndiceBusca::Composicao::Nos) indice->textoCompleto(p, completo);
+        else textoCompletoNormalizado(*indice->sintoma(p), completo);
+    };
+    for (std::size_t w = 0; w < candidatos.size(); ++w) {
+        for (std::uint64_t bits = candidatos[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t p = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            if (teste != nullptr) {
+                bool passa = false;
+                if (indice->composicao(p) == BIndiceBusca::Composicao::Irregular || medirLinhas || !consulta.emBits) {
+                    // Lines that loading never makes, repertories with very long texts, huge queries.
+                    compor(p);
+                    if (completo.size() > kTamanhoMaximo) {
+                        if (!linhaLonga || indice->posicaoLista(p) < posicaoLonga) {
+                            linhaLonga = true;
+                            posicaoLonga = indice->posicaoLista(p);
+                            idLinhaLonga = indice->idLinha(p);
+                        }
+                        continue;
+                    }
                     passa = teste(completo, consulta.texto);
+                } else {
+                    std::uint64_t palavras = palavrasNo(0, indice->rubrica(p));
+                    const std::size_t niveisLinha = indice->niveisLinha(p);
+                    for (std::size_t k = 0; k < niveisLinha && !bastam(palavras); ++k)
+                        palavras |= palavrasNo(k + 1, indice->entrada(p, k));
+                    passa = bastam(palavras);
+                    if (!passa && !consulta.palavrasDecidem) {
+                        compor(p);
+                        passa = teste(completo, consulta.texto);
+                    }
                 }
+                if (!passa) continue;
             }
-            if (!passa) continue;
+            if (!achados.empty() && idAchado == indice->idLinha(p)) continue;  // one line per ID
+            idAchado = indice->idLinha(p);
+            achados.push_back(indice->sintoma(p));
         }
-        achados.push_back(sintoma.get());
     }
-
-    // The list is walked in its order, which is mostly ID order already.
-    auto porId = [](const BSintoma* a, const BSintoma* b) { return a->getId() < b->getId(); };
-    if (!std::is_sorted(achados.begin(), achados.end(), porId)) std::stable_sort(achados.begin(), achados.end(), porId);
-    achados.erase(std::unique(achados.begin(), achados.end(),
-                              [](const BSintoma* a, const BSintoma* b) { return a->getId() == b->getId(); }),
-                  achados.end());
+    if (linhaLonga) recusarSeLongo(kTamanhoMaximo + 1, msg::kSintoma, idLinhaLonga);
     resultado.assign(achados.begin(), achados.end());  // reuses the list's own entries
 }

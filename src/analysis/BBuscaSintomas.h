@@ -1,7 +1,9 @@
 #pragma once
 // Word search over the symptoms of a repertory (the "Geral" tab of the search page). Query and
 // texts are compared without accents and case. Rubric and subrubric texts, far fewer than the
-// symptoms, pick the candidates; only a candidate's full text is composed and tested.
+// symptoms, pick the candidates; only a candidate's full text is composed and tested. The search
+// reads the repertory through its index (BIndiceBusca), built on the first search and again after
+// the repertory changes.
 
 #include <cstddef>
 #include <list>
@@ -31,7 +33,9 @@ public:
     // words (both), some word as a whole word (palavrasExatas), or at once (neither). Words in
     // double quotes form one phrase. Without a repertory nothing happens. A query or text longer
     // than kTamanhoMaximo throws BExcecaoValorInvalido, and resultado is left as it was. The
-    // lines must point at the nodes of the repertory's own lists, as loading makes them.
+    // lines must point at the nodes of the repertory's own lists, as loading makes them. Any change
+    // to the repertory through its own operations, the node and line setters or its list sizes is
+    // seen by the next search.
     void buscar(std::list<const BSintoma*>& resultado, std::string_view texto, bool todasPalavras,
                 bool palavrasExatas) const;
 

@@ -49,6 +49,7 @@ void ordenarSintomas(std::vector<BSintoma*>& sintomas) {
 void BRepertorio::setIdiomaPortugues(bool portugues) {
     idiomaPortugues_ = portugues;
     BNoSintoma::definirIdiomaPortugues(portugues);
+    BNoSintoma::registrarAlteracao();
 }
 
 int BRepertorio::codigo() const {
@@ -202,11 +203,13 @@ void BRepertorio::esvaziarEstrutura() {
     rubricas_.definirMaiorId(0);
     rubricas_.redimensionar(0);
     niveisSubrubricas_.clear();
+    BNoSintoma::registrarAlteracao();
 }
 
 void BRepertorio::carregar() {
     BBaseDadosSintomas::atual().carregarRepertorio(*this);
     tiposSintomas_.ordenar(compararTiposSintomas);
+    BNoSintoma::registrarAlteracao();
 }
 
 std::vector<BGrau> BRepertorio::grausSintoma(const BSintoma& sintoma,

@@ -3,6 +3,7 @@
 // owns every node and symptom through its lists; symptoms and rubrics point at nodes without
 // owning them, and those pointers stay valid until the lists are emptied or the repertory dies.
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ class BMedicamento;
 
 class BRepertorio {
 public:
-    BRepertorio() = default;
+    BRepertorio() { BNoSintoma::registrarAlteracao(); }
     BRepertorio(const BRepertorio&) = delete;
     BRepertorio& operator=(const BRepertorio&) = delete;
     virtual ~BRepertorio() = default;
@@ -40,6 +41,13 @@ public:
 
     // Number identifying the repertory in clinical records and saved analyses, from its name.
     int codigo() const;
+
+    // A number that moves on whenever this repertory's lines or texts may have changed: it is made,
+    // emptied, loaded or its language set, or any node ID or text or line is set in place. Node and
+    // line changes count process-wide (BNoSintoma::alteracoes), so a change to another repertory
+    // moves it too; two states of repertories never share one number. What is built from the
+    // lines and texts (a search index) is current while the number and the list sizes stay.
+    std::uint64_t geracao() const { return BNoSintoma::alteracoes(); }
 
     // Number of levels of a line: the rubric level plus every subrubric level.
     int numeroNiveis() const { return static_cast<int>(niveisSubrubricas_.size()) + 1; }

@@ -18,6 +18,7 @@ void BSintoma::setSubrubrica(const BSubrubrica* subrubrica, int nivel) {
     const auto posicao = static_cast<std::size_t>(nivel);
     if (subrubricas_.size() <= posicao) subrubricas_.resize(posicao + 1, nullptr);
     subrubricas_[posicao] = subrubrica;
+    BNoSintoma::registrarAlteracao();
 }
 
 const BSubrubrica* BSintoma::subrubrica(int nivel) const {

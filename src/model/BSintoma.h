@@ -13,11 +13,17 @@
 class BSintoma {
 public:
     int getId() const { return id_; }
-    void setId(int id) { id_ = id; }
+    void setId(int id) {
+        id_ = id;
+        BNoSintoma::registrarAlteracao();
+    }
 
     // The rubric of the line; not owned.
     BRubrica* getRubrica() const { return rubrica_; }
-    void setRubrica(BRubrica* rubrica) { rubrica_ = rubrica; }
+    void setRubrica(BRubrica* rubrica) {
+        rubrica_ = rubrica;
+        BNoSintoma::registrarAlteracao();
+    }
     // The rubric's ID, or 0 without a rubric.
     int idRubrica() const { return rubrica_ ? rubrica_->getId() : 0; }
     // The rubric's chapter, or null without a rubric.

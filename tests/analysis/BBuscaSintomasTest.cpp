@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -26,36 +27,48 @@ std::string cp(const char* utf8) { return utf8ParaCp1252(utf8); }
 //   130 cabeca, sensacoes            131 cabeca, sensacoes dor, ao tossir
 //   140 "  sono "                    141 "  sono  cabeca quente" ("{*}" marker hidden)
 //   160 dor de cabeca a tarde        (the phrase "dor de cabeca" runs from rubric into subrubric)
+void montarRepertorioBusca(BRepertorio& rep) {
+    rep.setIdiomaPortugues(true);
+    RepertorioExemplo r(rep);
+    BTipoSintoma* cabeca = r.capitulo(1, "Head", cp("Cabeça"));
+    BTipoSintoma* geral = r.capitulo(2, "General", "Geral");
+    BRubrica* dorDeCabeca = r.rubrica(10, cabeca, "Headache", cp("Dor de Cabeça"));
+    BRubrica* dores = r.rubrica(11, geral, "Pains", "DORES");
+    BRubrica* condor = r.rubrica(12, geral, "Condor", "Condor");
+    BRubrica* sensacoes = r.rubrica(13, cabeca, "HEAD, sensations", cp("CABEÇA, sensações"));
+    BRubrica* sono = r.rubrica(14, geral, "Sleep", "  Sono ");
+    BRubrica* dor = r.rubrica(16, geral, "Pain", "Dor");
+    BRubrica* costas = r.rubrica(17, geral, "Back pain", "Dor nas costas");
+    r.fimDeLinha(0);
+    const BSubrubrica* noite = r.subrubrica(0, 2, "at night", cp("à noite"));
+    const BSubrubrica* tossir = r.subrubrica(0, 3, "pain, on coughing", "dor, ao tossir");
+    const BSubrubrica* quente = r.subrubrica(0, 4, "{*}hot head", cp("{*}cabeça quente"));
+    const BSubrubrica* tarde = r.subrubrica(0, 5, "headache in the afternoon", cp("de cabeça à tarde"));
+    r.sintoma(100, dorDeCabeca);
+    r.sintoma(101, dorDeCabeca, {noite});
+    r.sintoma(110, dores);
+    r.sintoma(120, condor);
+    r.sintoma(130, sensacoes);
+    r.sintoma(131, sensacoes, {tossir});
+    r.sintoma(140, sono);
+    r.sintoma(141, sono, {quente});
+    r.sintoma(160, dor, {tarde});
+    r.sintoma(90, costas);
+}
+
+std::vector<int> idsBuscados(BRepertorio& rep, const std::string& consulta, bool todas, bool exatas) {
+    std::list<const BSintoma*> resultado;
+    BBuscaSintomas(&rep).buscar(resultado, consulta, todas, exatas);
+    std::vector<int> ids;
+    for (const BSintoma* s : resultado) ids.push_back(s->getId());
+    return ids;
+}
+
 class BBuscaSintomasTest : public ::testing::Test {
 protected:
     void SetUp() override {
         idiomaAntes_ = BNoSintoma::idiomaPortugues();
-        rep.setIdiomaPortugues(true);
-        RepertorioExemplo r(rep);
-        BTipoSintoma* cabeca = r.capitulo(1, "Head", cp("Cabeça"));
-        BTipoSintoma* geral = r.capitulo(2, "General", "Geral");
-        BRubrica* dorDeCabeca = r.rubrica(10, cabeca, "Headache", cp("Dor de Cabeça"));
-        BRubrica* dores = r.rubrica(11, geral, "Pains", "DORES");
-        BRubrica* condor = r.rubrica(12, geral, "Condor", "Condor");
-        BRubrica* sensacoes = r.rubrica(13, cabeca, "HEAD, sensations", cp("CABEÇA, sensações"));
-        BRubrica* sono = r.rubrica(14, geral, "Sleep", "  Sono ");
-        BRubrica* dor = r.rubrica(16, geral, "Pain", "Dor");
-        BRubrica* costas = r.rubrica(17, geral, "Back pain", "Dor nas costas");
-        r.fimDeLinha(0);
-        const BSubrubrica* noite = r.subrubrica(0, 2, "at night", cp("à noite"));
-        const BSubrubrica* tossir = r.subrubrica(0, 3, "pain, on coughing", "dor, ao tossir");
-        const BSubrubrica* quente = r.subrubrica(0, 4, "{*}hot head", cp("{*}cabeça quente"));
-        const BSubrubrica* tarde = r.subrubrica(0, 5, "headache in the afternoon", cp("de cabeça à tarde"));
-        r.sintoma(100, dorDeCabeca);
-        r.sintoma(101, dorDeCabeca, {noite});
-        r.sintoma(110, dores);
-        r.sintoma(120, condor);
-        r.sintoma(130, sensacoes);
-        r.sintoma(131, sensacoes, {tossir});
-        r.sintoma(140, sono);
-        r.sintoma(141, sono, {quente});
-        r.sintoma(160, dor, {tarde});
-        r.sintoma(90, costas);
+        montarRepertorioBusca(rep);
     }
     void TearDown() override { BNoSintoma::definirIdiomaPortugues(idiomaAntes_); }
 
@@ -190,6 +203,78 @@ TEST_F(BBuscaSintomasTest, TextsLongerThanTheSearchSupportsAreRefused) {
     EXPECT_EQ(resultado.size(), 1u);
 }
 
+// The search keeps what it read of a repertory between searches: the next search after any kind
+// of change finds what the changed repertory holds.
+TEST_F(BBuscaSintomasTest, TheNextSearchSeesEveryChangeToTheRepertory) {
+    struct Caso {
+        const char* mudanca;
+        std::function<void(BRepertorio&)> mudar;
+        const char* consulta;
+        bool todas;
+        bool exatas;
+        std::vector<int> antes;
+        std::vector<int> depois;
+    };
+    const Caso casos[] = {
+        {"rubric text set in place", [](BRepertorio& r) { r.rubricaPorId(12)->setTextoPortugues("Gaivota"); },
+         "condor", true, false, {120}, {}},
+        {"subrubric text set in place",
+         [](BRepertorio& r) { r.subrubricas(0).itemPorId(2)->setTextoPortugues("de madrugada"); }, "madrugada", true,
+         true, {}, {101}},
+        {"subrubric of a line set in place",
+         [](BRepertorio& r) { r.sintomaPorId(110)->setSubrubrica(r.subrubricas(0).itemPorId(3), 0); }, "tossir", true,
+         true, {131}, {110, 131}},
+        {"ID of a line set in place", [](BRepertorio& r) { r.sintomaPorId(90)->setId(170); }, "dor", false, false,
+         {90, 100, 101, 110, 120, 131, 160}, {100, 101, 110, 120, 131, 160, 170}},
+        {"line added", [](BRepertorio& r) { RepertorioExemplo(r).sintoma(170, r.rubricaPorId(12)); }, "condor", false,
+         false, {120}, {120, 170}},
+        {"language of the repertory", [](BRepertorio& r) { r.setIdiomaPortugues(false); }, "sleep", false, false, {},
+         {140, 141}},
+        {"lists emptied", [](BRepertorio& r) { r.esvaziarEstrutura(); }, "dor", false, true, {90, 100, 101, 131, 160},
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mudanca);
+        BRepertorio r;
+        montarRepertorioBusca(r);
+        EXPECT_EQ(idsBuscados(r, c.consulta, c.todas, c.exatas), c.antes);
+        c.mudar(r);
+        EXPECT_EQ(idsBuscados(r, c.consulta, c.todas, c.exatas), c.depois);
+    }
+}
+
+TEST_F(BBuscaSintomasTest, ALineMadeBeforeASearchAndAddedAfterIsFound) {
+    auto linha = std::make_unique<BSintoma>();
+    linha->setId(170);
+    linha->setRubrica(rep.rubricaPorId(12));
+    linha->setSubrubrica(rep.subrubricas(0).itemPorId(1), 0);
+    EXPECT_EQ(buscar("condor", true, true), (std::vector<int>{120}));
+    rep.getSintomas().adicionar(std::move(linha));
+    EXPECT_EQ(buscar("condor", true, true), (std::vector<int>{120, 170}));
+}
+
+// Searches that take turns between repertories, and repertories made where others were
+// destroyed, each find their own repertory's lines.
+TEST_F(BBuscaSintomasTest, EachRepertoryIsSearchedOnItsOwn) {
+    auto soCondor = [](BRepertorio& r, int id) {
+        RepertorioExemplo e(r);
+        e.fimDeLinha(0);
+        e.sintoma(id, e.rubrica(5, e.capitulo(1, "Head", "Head"), "Condor", "Condor"));
+    };
+    BRepertorio outro;
+    soCondor(outro, 7);
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(buscar("condor", false, false), (std::vector<int>{120}));
+        EXPECT_EQ(idsBuscados(outro, "condor", false, false), (std::vector<int>{7}));
+    }
+    for (int id = 1; id <= 3; ++id) {
+        auto novo = std::make_unique<BRepertorio>();
+        soCondor(*novo, id);
+        EXPECT_EQ(idsBuscados(*novo, "condor", false, false), (std::vector<int>{id}));
+    }
+    EXPECT_EQ(buscar("condor", false, false), (std::vector<int>{120}));
+}
+
 // The search as plainly described, without any shortcut: pre-selection by rubric and subrubric IDs,
 // then the full text of every candidate composed and tested.
 std::vector<int> buscaDireta(const BRepertorio& rep, std::string consulta, bool todas, bool exatas) {
@@ -266,6 +351,9 @@ TEST(BBuscaSintomasAleatoriaTest, FindsWhatThePlainDescriptionFinds) {
     };
 
     for (int repertorio = 0; repertorio < 6; ++repertorio) {
+        BSubrubrica alem;  // a level below the repertory's last one; outlives the repertory
+        alem.setId(99);
+        alem.setTextoIngles("dor de " + cp("Cabeça"));
         BRepertorio rep;
         RepertorioExemplo r(rep);
         BTipoSintoma* capitulo = r.capitulo(1, "Head", "Head");
@@ -290,6 +378,11 @@ TEST(BBuscaSintomasAleatoriaTest, FindsWhatThePlainDescriptionFinds) {
             r.sintoma(longo ? 260 - id : id, rubricas[static_cast<std::size_t>(sorteio(12))], linha);
         }
         if (longo) r.sintoma(3, rubricas[0], {niveis[0].back()});
+        // Lines that loading never makes: without a rubric, and one level deeper than the repertory.
+        r.sintoma(1, nullptr, {niveis[0][static_cast<std::size_t>(sorteio(10))]});
+        r.sintoma(2, rubricas[static_cast<std::size_t>(sorteio(12))],
+                  {niveis[0][static_cast<std::size_t>(sorteio(10))], niveis[1][static_cast<std::size_t>(sorteio(10))],
+                   niveis[2][static_cast<std::size_t>(sorteio(10))], &alem});
 
         BBuscaSintomas busca(&rep);
         for (int i = 0; i < 250; ++i) {
