@@ -1,0 +1,193 @@
+// How long the repertory page takes: the program's start (activating the remembered repertory
+// and building its page), each switch from one repertory to another until the page is ready,
+// a jump to a deep symptom and a plain selection. Prints the median of each in milliseconds and
+// the number of tree nodes that exist after building (only the top-level lines of each chapter).
+// With --capturas DIR it also saves pictures of the window: a symptom shown on the repertory
+// page, and the results of an analysis of the first symptoms with remedies.
+//
+//   tempo_pagina_repertorio --pasta PROGRAM_FOLDER [--vezes N] [--capturas DIR]
+//
+// The folder needs at least two repertories to time a switch.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWebEngineView>
+
+#include "analysis/BInterfaceSintomas.h"
+#include "model/BRepertorio.h"
+#include "model/BSintoma.h"
+#include "settings/BConfiguracoes.h"
+#include "ui/TFormBrisomar.h"
+#include "ui/TPrograma.h"
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+double ms(Relogio::time_point inicio) {
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+int nosNasArvores(TFormBrisomar& janela) {
+    int nos = 0;
+    for (QTreeWidget* arvore : janela.findChildren<QTreeWidget*>())
+        if (arvore->objectName().startsWith(QStringLiteral("TreeViewRubricas")))
+            for (QTreeWidgetItemIterator it(arvore); *it != nullptr; ++it) ++nos;
+    return nos;
+}
+
+// The deepest line of the repertory with the most levels: the longest jump.
+const BSintoma* sintomaMaisFundo(const BRepertorio& repertorio) {
+    const BSintoma* fundo = nullptr;
+    for (const auto& s : repertorio.getSintomas())
+        if (fundo == nullptr || s->numeroNiveis() > fundo->numeroNiveis()) fundo = s.get();
+    return fundo;
+}
+
+// Waits until the browsers of the window finished loading what they were given.
+void esperarPaginas(TFormBrisomar& janela) {
+    for (QWebEngineView* navegador : janela.findChildren<QWebEngineView*>())
+        if (!QTest::qWaitFor([navegador] { return !navegador->page()->isLoading(); }, 5000))
+            std::printf("pagina ainda carregando: %s\n", qPrintable(navegador->objectName()));
+    QTest::qWait(300);
+}
+
+void capturar(TFormBrisomar& janela, const QString& arquivo) {
+    esperarPaginas(janela);
+    janela.grab().save(arquivo);
+    std::printf("captura: %s\n", qPrintable(arquivo));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication aplicacao(argc, argv);
+
+    QString pasta;
+    QString capturas;
+    int vezes = 5;
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QStringLiteral("--pasta")) pasta = args[i + 1];
+        else if (args[i] == QStringLiteral("--vezes")) vezes = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QStringLiteral("--capturas")) capturas = args[i + 1];
+    }
+    if (pasta.isEmpty()) {
+        std::fprintf(stderr, "uso: tempo_pagina_repertorio --pasta PASTA [--vezes N] [--capturas PASTA]\n");
+        return 2;
+    }
+    // Settings of this run only: no opening screen, no tips.
+    QTemporaryDir configuracoes;
+    const QString ini = configuracoes.filePath(QStringLiteral("calvindo.ini"));
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Software/Calvindo/Options/showStart"), QStringLiteral("No"));
+        settings.setValue(QStringLiteral("Software/Calvindo/Options/showTips"), QStringLiteral("No"));
+    }
+    qputenv("CALVINDO_SETTINGS", ini.toLocal8Bit());
+
+    auto inicio = Relogio::now();
+    TPrograma programa(pasta, std::make_unique<BConfiguracoes>(pasta));
+    if (!programa.iniciar()) return 1;
+    const double partida = ms(inicio);
+    TFormBrisomar& janela = *programa.formBrisomar();
+    janela.resize(1100, 760);
+    janela.show();
+    QTest::qWait(200);
+    BInterfaceSintomas& interface = programa.interfaceSintomas();
+    const std::string primeiro = interface.repertorioAtivo().getNome();
+    std::printf("partida (ler a materia medica, ativar \"%s\", montar a pagina): %.1f ms\n", primeiro.c_str(), partida);
+    std::printf("nos nas arvores depois de montar: %d (sintomas do repertorio: %d)\n", nosNasArvores(janela),
+                interface.repertorioAtivo().getSintomas().numeroItens());
+
+    auto* repertorios = janela.findChild<QComboBox*>(QStringLiteral("ComboBoxRepertorio"));
+    std::vector<std::vector<double>> trocas(static_cast<std::size_t>(repertorios->count()));
+    if (repertorios->count() > 1) {
+        for (int vez = 0; vez < vezes; ++vez) {
+            for (int i = 0; i < repertorios->count(); ++i) {
+                const int destino = (repertorios->currentIndex() + 1) % repertorios->count();
+                repertorios->setCurrentIndex(destino);
+                inicio = Relogio::now();
+                emit repertorios->activated(destino);
+                QCoreApplication::processEvents();
+                trocas[static_cast<std::size_t>(destino)].push_back(ms(inicio));
+            }
+        }
+        for (int i = 0; i < repertorios->count(); ++i)
+            std::printf("trocar para \"%s\" ate a pagina pronta: mediana %.1f ms (%d vezes)\n",
+                        qPrintable(repertorios->itemText(i)), mediana(trocas[static_cast<std::size_t>(i)]), vezes);
+    }
+    // Back to the first repertory for the symptom figures.
+    const int indicePrimeiro = repertorios->findText(QString::fromStdString(primeiro));
+    if (repertorios->currentIndex() != indicePrimeiro) {
+        repertorios->setCurrentIndex(indicePrimeiro);
+        emit repertorios->activated(indicePrimeiro);
+    }
+    const BRepertorio& repertorio = interface.repertorioAtivo();
+    const BSintoma* fundo = sintomaMaisFundo(repertorio);
+    std::vector<double> saltos;
+    for (int vez = 0; vez < vezes && fundo != nullptr; ++vez) {
+        inicio = Relogio::now();
+        janela.MostrarSintoma(*fundo);
+        saltos.push_back(ms(inicio));
+    }
+    if (fundo != nullptr)
+        std::printf("MostrarSintoma de uma linha com %d niveis: primeira vez %.1f ms, de novo (mediana) %.1f ms; nos "
+                    "depois: %d\n",
+                    fundo->numeroNiveis(), saltos.front(), mediana(saltos), nosNasArvores(janela));
+
+    if (!capturas.isEmpty()) {
+        QDir().mkpath(capturas);
+        // A symptom with remedies, see-also and themes where there is one.
+        const BSintoma* mostrado = nullptr;
+        std::size_t melhor = 0;
+        for (const auto& s : repertorio.getSintomas()) {
+            if (s->numeroNiveis() == 0) continue;
+            const std::size_t n = interface.grausSintoma(*s).size() + 5 * repertorio.sintomasConsultarTambem(*s).size();
+            if (n > melhor) {
+                melhor = n;
+                mostrado = s.get();
+            }
+            if (melhor > 40) break;
+        }
+        if (mostrado != nullptr) janela.MostrarSintoma(*mostrado);
+        capturar(janela, QDir(capturas).filePath(QStringLiteral("pagina-repertorio.png")));
+        // Analyse the shown symptom and a few rubrics of the first chapter.
+        auto* adicionar = janela.findChild<QPushButton*>(QStringLiteral("ButtonAdicionaSintoma"));
+        adicionar->click();
+        int acrescentados = 0;
+        for (const auto& s : repertorio.getSintomas()) {
+            if (acrescentados == 3) break;
+            if (s->numeroNiveis() != 1 || interface.grausSintoma(*s).size() < 8) continue;
+            janela.MostrarSintoma(*s);
+            adicionar->click();
+            ++acrescentados;
+        }
+        janela.findChild<QPushButton*>(QStringLiteral("ButtonAnalisar"))->click();
+        capturar(janela, QDir(capturas).filePath(QStringLiteral("pagina-resultados.png")));
+    }
+    // Ends without closing the window: closing asks the doctor to make a backup.
+    return 0;
+}
