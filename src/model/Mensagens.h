@@ -83,6 +83,7 @@ inline constexpr std::string_view kErroListaTemas = "Erro ao ler lista de temas.
 inline constexpr std::string_view kSintomaSoComSubsintoma = "Este sintoma só é válido associado a um subsintoma.";
 inline constexpr std::string_view kAtualizandoTabelaResultados = "Atualizando tabela dos resultados da análise...";
 inline constexpr std::string_view kMateriaMedica = "Materia medica";
+inline constexpr std::string_view kFalhaImpressao = "Não foi possível imprimir a página.";
 // Theme names that stand for their parent theme in a theme path.
 inline constexpr std::string_view kTemaSonhosRelacionados = "sonhos relacionados";
 inline constexpr std::string_view kTemaIlusoesRelacionadas = "ilusões relacionadas";

@@ -6,6 +6,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 
+#include "model/Mensagens.h"
+#include "ui/ConversaoQt.h"
 #include "ui/TDialogos.h"
 
 // The page of a TNavegador: asks its view before each navigation of the main frame.
@@ -50,5 +52,7 @@ bool TNavegador::imprimir(QPrinter& impressora) {
 void TNavegador::imprimirComDialogo() {
     QPrinter impressora;
     QPrintDialog dialogo(&impressora, this);
-    if (TDialogos::executarModal(dialogo) == QDialog::Accepted) imprimir(impressora);
+    if (TDialogos::executarModal(dialogo) != QDialog::Accepted) return;
+    // A page that did not reach the printer is said so, not taken for printed.
+    if (!imprimir(impressora)) TDialogos::mostrarMensagem(textoUi(msg::kFalhaImpressao));
 }

@@ -25,7 +25,8 @@ public:
 
     // Prints the shown page and waits for the end; false when printing failed.
     bool imprimir(QPrinter& impressora);
-    // Asks for the printer in the print dialog, then prints; nothing when the user cancels.
+    // Asks for the printer in the print dialog, then prints; nothing when the user cancels, a
+    // message when printing fails.
     void imprimirComDialogo();
 
 private:

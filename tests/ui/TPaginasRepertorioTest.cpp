@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,6 +65,10 @@ private slots:
     void fecharAnaliseDesmarcaArvore();
     void mostrarSintomaAbreOsPais();
     void trocarRepertorioRefazArvores();
+    void repertorioCorrompidoNaoSubstituiOAtivo();
+    void larguraDoNavegadorDefineAsLinhas();
+    void sintomasConformeRelatoDoPaciente();
+    void imprimirResultados();
     void linkDaMateriaMedicaAbreMedicamento();
     void criarSinonimoGravaOsDoMedico();
 
@@ -362,6 +367,82 @@ void TPaginasRepertorioTest::trocarRepertorioRefazArvores() {
     QVERIFY(!resultadosVisiveis());
     janela->MostrarSintoma(*repertorio().sintomaPorId(13));
     QCOMPARE(janela->idSintomaMostrado(), 13);
+}
+
+void TPaginasRepertorioTest::repertorioCorrompidoNaoSubstituiOAtivo() {
+    // A structure file of "Outro" cut short: the switch fails with its message and the doctor
+    // stays in "Calvindo", page and chooser included.
+    const auto arquivo = teste->pasta().repertorio("Outro") / "sintomas.db";
+    const std::string bytes = lerArquivo(arquivo);
+    std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() - 3);
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    auto* repertorios = filho<QComboBox>("ComboBoxRepertorio");
+    const int outro = repertorios->findText(QStringLiteral("Outro"));
+    repertorios->setCurrentIndex(outro);
+    emit repertorios->activated(outro);
+    QVERIFY2(teste->dialogos.textos().back().contains(QStringLiteral("corrompido")),
+             qPrintable(teste->dialogos.textos().join(QLatin1Char('|'))));
+    QCOMPARE(repertorio().getNome(), std::string("Calvindo"));
+    QCOMPARE(repertorios->currentText(), QStringLiteral("Calvindo"));
+    QCOMPARE(teste->programa().configuracoes().opcoes().getRepertorioAtivo(), std::string("Calvindo"));
+    QCOMPARE(janela->idSintomaMostrado(), 10);
+    janela->MostrarSintoma(*repertorio().sintomaPorId(13));
+    QCOMPARE(janela->idSintomaMostrado(), 13);
+}
+
+void TPaginasRepertorioTest::larguraDoNavegadorDefineAsLinhas() {
+    // A resize rewrites the remedy page of the symptom already shown for the new width (the
+    // cells per row follow it); selecting the same symptom again without one does not.
+    janela->show();
+    janela->resize(1200, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(janela));
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    const auto pagina = teste->pasta().pasta() / "mmedica.html";
+    QVERIFY(std::filesystem::exists(pagina));
+    std::filesystem::remove(pagina);
+    auto* navegador = filho<TNavegador>("CppWebBrowserMateriaMedica");
+    const int largura = navegador->width();
+    janela->resize(900, 800);
+    QTRY_VERIFY(navegador->width() != largura);
+    QTRY_VERIFY(std::filesystem::exists(pagina));
+    QCOMPARE(janela->idSintomaMostrado(), 10);
+    QCOMPARE(filho<QListWidget>("ListBoxConsultarTambem")->count(), 2);
+}
+
+void TPaginasRepertorioTest::sintomasConformeRelatoDoPaciente() {
+    FichaFalsa ficha;
+    ficha.relato = cp("Dor de cabeça pela manhã");
+    janela->definirFichaClinica(&ficha);
+    auto* abas = filho<QTabWidget>("PageControlRubricas");
+    abas->setCurrentWidget(filho<QWidget>("TabSheetAnalise"));
+    QCOMPARE(filho<QTextEdit>("RichEditSintomaConformeRelato")->toPlainText(), QStringLiteral("Dor de cabeça pela manhã"));
+    ficha.relato.clear();
+    abas->setCurrentWidget(filho<QWidget>("TabSheetCaracteristicas"));
+    abas->setCurrentWidget(filho<QWidget>("TabSheetAnalise"));
+    QCOMPARE(filho<QTextEdit>("RichEditSintomaConformeRelato")->toPlainText(), QString());
+    janela->definirFichaClinica(nullptr);
+}
+
+void TPaginasRepertorioTest::imprimirResultados() {
+    // The print button asks for the printer in the system print dialog (printing the shown page
+    // itself is the browser's own test).
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    analisar();
+    QStringList dialogos;
+    const QString pasta = QString::fromStdString(teste->pasta().pasta().string());
+    teste->dialogos.responderModal = [&dialogos, pasta](QDialog& dialogo) {
+        dialogos << QString::fromLatin1(dialogo.metaObject()->className());
+        // The dialog's own PDF printer, aimed at a folder: a printer that cannot take the page.
+        if (auto* impressoras = dialogo.findChild<QComboBox*>(QStringLiteral("printers")))
+            for (int i = 0; i < impressoras->count(); ++i)
+                if (impressoras->itemText(i).contains(QStringLiteral("PDF"))) impressoras->setCurrentIndex(i);
+        if (auto* arquivo = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"))) arquivo->setText(pasta);
+    };
+    filho<QAction>("ActionImprimirAnalise")->trigger();
+    QCOMPARE(dialogos, QStringList{QStringLiteral("QPrintDialog")});
+    // The page did not reach the printer: the doctor is told.
+    QCOMPARE(teste->dialogos.textos().back(), QStringLiteral("Não foi possível imprimir a página."));
 }
 
 void TPaginasRepertorioTest::linkDaMateriaMedicaAbreMedicamento() {
