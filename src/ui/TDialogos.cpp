@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 #include "model/BExcecao.h"
 #include "ui/ConversaoQt.h"
@@ -57,3 +59,18 @@ void TDialogos::protegido(const std::function<void()>& comando) {
 void TDialogos::definirMensageiro(Mensageiro novo) { mensageiro() = std::move(novo); }
 
 void TDialogos::definirExecutorModal(ExecutorModal executor) { executorModal() = std::move(executor); }
+
+QHBoxLayout* TDialogos::botoesOkCancelar(QDialog& dialogo, QPushButton*& ok, QPushButton*& cancelar) {
+    ok = new QPushButton(QStringLiteral("OK"), &dialogo);
+    ok->setObjectName(QStringLiteral("ButtonOK"));
+    ok->setAutoDefault(false);
+    cancelar = new QPushButton(QStringLiteral("Cancelar"), &dialogo);
+    cancelar->setObjectName(QStringLiteral("ButtonCancelar"));
+    cancelar->setAutoDefault(false);
+    QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(ok);
+    botoes->addWidget(cancelar);
+    return botoes;
+}

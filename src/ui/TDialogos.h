@@ -10,6 +10,8 @@
 
 class BExcecao;
 class QDialog;
+class QHBoxLayout;
+class QPushButton;
 class QWidget;
 
 class TDialogos {
@@ -34,6 +36,10 @@ public:
     // Runs a command handler; an error that leaves it goes to the standard display, as the
     // message loop's own handler does. Every handler connected to a widget runs through this.
     static void protegido(const std::function<void()>& comando);
+
+    // The "OK" and "Cancelar" buttons of a dialog, right-aligned in a row, neither pressed by Enter
+    // from another control; Cancelar rejects the dialog, OK is left to the caller to connect.
+    static QHBoxLayout* botoesOkCancelar(QDialog& dialogo, QPushButton*& ok, QPushButton*& cancelar);
 
     // For tests: replace what shows boxes and dialogs; an empty function restores the default.
     static void definirMensageiro(Mensageiro mensageiro);

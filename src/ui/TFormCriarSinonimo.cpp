@@ -58,16 +58,7 @@ TFormCriarSinonimo::TFormCriarSinonimo(QWidget* pai) : QDialog(pai) {
     sinonimosOriginais_ = new BListBox(ListBoxSinonimosOriginais, this);
     sinonimosOriginais_->ligarTeclado();
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setAutoDefault(false);
-    ButtonCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    ButtonCancelar->setObjectName(QStringLiteral("ButtonCancelar"));
-    ButtonCancelar->setAutoDefault(false);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(ButtonOK);
-    botoes->addWidget(ButtonCancelar);
+    auto* botoes = TDialogos::botoesOkCancelar(*this, ButtonOK, ButtonCancelar);
 
     auto* grupos = new QHBoxLayout;
     grupos->addWidget(GroupBoxSinonimosUsuario, 1);
@@ -80,7 +71,6 @@ TFormCriarSinonimo::TFormCriarSinonimo(QWidget* pai) : QDialog(pai) {
 
     connect(ButtonAdicionar, &QPushButton::clicked, this, [this] { TDialogos::protegido([this] { Adicionar(); }); });
     connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFormCriarSinonimo::carregar(const BInterfaceSintomas& interface, const BSintoma& sintoma) {

@@ -88,16 +88,8 @@ TFormFiltroAnalise::TFormFiltroAnalise(QWidget* pai) : QDialog(pai) {
     layoutPonderado->addWidget(ListViewPesos, 1);
     PageControlFiltros->addTab(abaPonderada, QStringLiteral("Análise ponderada"));
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    auto* botoes = TDialogos::botoesOkCancelar(*this, ButtonOK, ButtonCancelar);
     ButtonOK->setDefault(true);
-    ButtonCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    ButtonCancelar->setObjectName(QStringLiteral("ButtonCancelar"));
-    ButtonCancelar->setAutoDefault(false);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(ButtonOK);
-    botoes->addWidget(ButtonCancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControlFiltros, 1);
     layout->addLayout(botoes);
@@ -106,7 +98,6 @@ TFormFiltroAnalise::TFormFiltroAnalise(QWidget* pai) : QDialog(pai) {
     connect(CheckBoxCombinado, &QCheckBox::toggled, CheckListBoxCombinado, &QWidget::setVisible);
     connect(CheckBoxPonderado, &QCheckBox::toggled, ListViewPesos, &QWidget::setVisible);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormFiltroAnalise::accept);
-    connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
     CheckListBoxCombinado->setVisible(false);
     ListViewPesos->setVisible(false);
 }
