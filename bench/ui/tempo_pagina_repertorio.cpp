@@ -158,6 +158,20 @@ int main(int argc, char** argv) {
                     "depois: %d\n",
                     fundo->numeroNiveis(), saltos.front(), mediana(saltos), nosNasArvores(janela));
 
+    // Selecting top-level rubrics one after the other, as a click does: children created, the
+    // right side written.
+    if (auto* arvore = qobject_cast<QTreeWidget*>(
+            janela.findChild<QStackedWidget*>(QStringLiteral("PanelArvoresRubricas"))->currentWidget())) {
+        std::vector<double> cliques;
+        for (int i = 0; i < vezes * 4 && i < arvore->topLevelItemCount(); ++i) {
+            inicio = Relogio::now();
+            arvore->setCurrentItem(arvore->topLevelItem(i));
+            cliques.push_back(ms(inicio));
+        }
+        std::printf("selecionar uma rubrica (filhos criados, lado direito escrito): mediana %.1f ms (%zu vezes)\n",
+                    mediana(cliques), cliques.size());
+    }
+
     if (!capturas.isEmpty()) {
         QDir().mkpath(capturas);
         // A symptom with remedies, see-also and themes where there is one.
