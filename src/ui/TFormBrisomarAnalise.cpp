@@ -216,7 +216,13 @@ void TFormBrisomar::ActionFecharAnaliseExecute() {
 // Running and showing
 
 void TFormBrisomar::ButtonAnalisarClick() {
-    executarComStatus(TOperacaoStatus::Operacao::Analise, [this] { ExecutarAnalise(); });
+    // A run that fails is reported by the status protocol and leaves the actions as they were.
+    bool analisado = false;
+    executarComStatus(TOperacaoStatus::Operacao::Analise, [this, &analisado] {
+        ExecutarAnalise();
+        analisado = true;
+    });
+    if (!analisado) return;
     ActionSalvarAnalise->setEnabled(true);
     ActionFecharAnalise->setEnabled(true);
 }
