@@ -480,16 +480,17 @@ void TFormBrisomar::ComboBoxRepertorioChange(int indice) {
     const std::string nome = interface_.nomeRepertorio(indice);
     if (interface_.temRepertorioAtivo() && nome == interface_.repertorioAtivo().getNome()) return;
     QWidget* paginaMateriaMedica = PageControlMateriaMedica->currentWidget();
-    // The listed symptoms belong to the repertory being left: its grades are no longer the ones
-    // read, and coming back reloads it, so the analysis closes with the change.
-    ActionFecharAnaliseExecute();
     try {
         interface_.ativarRepertorio(nome, true);
     } catch (const BExcecao&) {
-        // The repertory that failed stays inactive: the chooser shows the one still in use.
+        // The repertory that failed stays inactive, with the analysis: the chooser shows the one
+        // still in use.
         mostrarRepertorioAtivo();
         throw;
     }
+    // The listed symptoms belong to the repertory left: its grades are no longer the ones read,
+    // and coming back reloads it, so the analysis closes with the change.
+    ActionFecharAnaliseExecute();
     configuracoes_.opcoes().setRepertorioAtivo(nome);
     construindo_ = true;
     construirPaginaRepertorio();

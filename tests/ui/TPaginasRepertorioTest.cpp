@@ -371,10 +371,13 @@ void TPaginasRepertorioTest::trocarRepertorioRefazArvores() {
 
 void TPaginasRepertorioTest::repertorioCorrompidoNaoSubstituiOAtivo() {
     // A structure file of "Outro" cut short: the switch fails with its message and the doctor
-    // stays in "Calvindo", page and chooser included.
+    // stays in "Calvindo", page, chooser and analysis included.
     const auto arquivo = teste->pasta().repertorio("Outro") / "sintomas.db";
     const std::string bytes = lerArquivo(arquivo);
     std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() - 3);
+    janela->MostrarSintoma(*repertorio().sintomaPorId(13));
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    analisar();
     janela->MostrarSintoma(*repertorio().sintomaPorId(10));
     auto* repertorios = filho<QComboBox>("ComboBoxRepertorio");
     const int outro = repertorios->findText(QStringLiteral("Outro"));
@@ -386,8 +389,13 @@ void TPaginasRepertorioTest::repertorioCorrompidoNaoSubstituiOAtivo() {
     QCOMPARE(repertorios->currentText(), QStringLiteral("Calvindo"));
     QCOMPARE(teste->programa().configuracoes().opcoes().getRepertorioAtivo(), std::string("Calvindo"));
     QCOMPARE(janela->idSintomaMostrado(), 10);
+    QCOMPARE(filho<QTreeWidget>("ListViewSintomas")->topLevelItemCount(), 1);
+    QVERIFY(resultadosVisiveis());
     janela->MostrarSintoma(*repertorio().sintomaPorId(13));
     QCOMPARE(janela->idSintomaMostrado(), 13);
+    QCOMPARE(arvore()->currentItem()->data(0, Qt::UserRole + 2).toInt(), 1);
+    filho<QPushButton>("ButtonAnalisar")->click();
+    QVERIFY(resultadosVisiveis());
 }
 
 void TPaginasRepertorioTest::larguraDoNavegadorDefineAsLinhas() {
