@@ -49,18 +49,8 @@ void BBancoFichaClinica::abrir() {
         QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), nomeConexao_);
     QSqlDatabase db = conexao();
     if (!db.isValid()) throw BExcecaoBanco(db.lastError());
-    if (sqlite) {
-        QDir().mkpath(QFileInfo(configuracao_.arquivo).absolutePath());
-        db.setDatabaseName(configuracao_.arquivo);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-    } else {
-        db.setDatabaseName(configuracao_.banco);
-        db.setHostName(configuracao_.servidor);
-        db.setPort(configuracao_.porta);
-        db.setUserName(configuracao_.usuario);
-        db.setPassword(configuracao_.senha);
-        db.setConnectOptions(configuracao_.opcoes);
-    }
+    if (sqlite) QDir().mkpath(QFileInfo(configuracao_.arquivo).absolutePath());
+    configurarConexao(db, configuracao_);
     if (!db.open()) throw BExcecaoBanco(db.lastError());
     if (!sqlite) return;
     // WAL keeps committed transactions intact across a killed process; FULL syncs the log at
@@ -88,17 +78,31 @@ QString BBancoFichaClinica::citar(const QString& identificador) {
     return QLatin1Char('"') + r + QLatin1Char('"');
 }
 
+void BBancoFichaClinica::configurarConexao(QSqlDatabase& db, const BConfiguracaoBanco& configuracao) {
+    if (configuracao.motor == BConfiguracaoBanco::Motor::Sqlite) {
+        db.setDatabaseName(configuracao.arquivo);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+        return;
+    }
+    db.setDatabaseName(configuracao.banco);
+    db.setHostName(configuracao.servidor);
+    db.setPort(configuracao.porta);
+    db.setUserName(configuracao.usuario);
+    db.setPassword(configuracao.senha);
+    db.setConnectOptions(configuracao.opcoes);
+}
+
+bool BBancoFichaClinica::executarConsulta(QSqlQuery& q, const QString& sql, const QVariantList& valores) {
+    if (valores.isEmpty()) return q.exec(sql);
+    if (!q.prepare(sql)) return false;
+    for (const QVariant& v : valores) q.addBindValue(v);
+    return q.exec();
+}
+
 QSqlQuery BBancoFichaClinica::executar(const QString& sql, const QVariantList& valores) {
     QSqlQuery q(conexao());
     q.setForwardOnly(true);
-    if (valores.isEmpty()) {
-        // Statements without values run as they are: PostgreSQL cannot prepare DDL or LOCK.
-        if (!q.exec(sql)) throw BExcecaoBanco(q.lastError());
-        return q;
-    }
-    if (!q.prepare(sql)) throw BExcecaoBanco(q.lastError());
-    for (const QVariant& v : valores) q.addBindValue(v);
-    if (!q.exec()) throw BExcecaoBanco(q.lastError());
+    if (!executarConsulta(q, sql, valores)) throw BExcecaoBanco(q.lastError());
     return q;
 }
 

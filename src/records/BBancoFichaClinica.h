@@ -42,6 +42,12 @@ public:
 
     // "name" with every double quote doubled.
     static QString citar(const QString& identificador);
+    // Points a connection at the database of the configuration (file, or server and account)
+    // with the engine's connection options.
+    static void configurarConexao(QSqlDatabase& db, const BConfiguracaoBanco& configuracao);
+    // Runs sql on q with the values bound in order; false when the engine refuses it. Statements
+    // without values run as they are: PostgreSQL cannot prepare DDL or LOCK.
+    static bool executarConsulta(QSqlQuery& q, const QString& sql, const QVariantList& valores);
 
     // Runs one statement with its values bound in order; throws BExcecaoBanco when refused.
     QSqlQuery executar(const QString& sql, const QVariantList& valores = {});

@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "records/BBancoFichaClinica.h"
+
 namespace {
 
 std::atomic<int> contador{0};
@@ -96,17 +98,7 @@ QSqlDatabase BancoTeste::conexao() {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(motor_ == MotorTeste::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
                                       conexao_);
-        if (motor_ == MotorTeste::Sqlite) {
-            db.setDatabaseName(configuracao_.arquivo);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-        } else {
-            db.setDatabaseName(configuracao_.banco);
-            db.setHostName(configuracao_.servidor);
-            db.setPort(configuracao_.porta);
-            db.setUserName(configuracao_.usuario);
-            db.setPassword(configuracao_.senha);
-            db.setConnectOptions(configuracao_.opcoes);
-        }
+        BBancoFichaClinica::configurarConexao(db, configuracao_);
         if (!db.open()) ADD_FAILURE() << db.lastError().text().toStdString();
     }
     return QSqlDatabase::database(conexao_, false);
@@ -114,28 +106,12 @@ QSqlDatabase BancoTeste::conexao() {
 
 void BancoTeste::executar(const QString& sql, const QVariantList& valores) {
     QSqlQuery q(conexao());
-    bool ok = false;
-    if (valores.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        q.prepare(sql);
-        for (const QVariant& v : valores) q.addBindValue(v);
-        ok = q.exec();
-    }
-    if (!ok) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    if (!BBancoFichaClinica::executarConsulta(q, sql, valores)) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
 }
 
 QVariant BancoTeste::valor(const QString& sql, const QVariantList& valores) {
     QSqlQuery q(conexao());
-    bool ok = false;
-    if (valores.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        q.prepare(sql);
-        for (const QVariant& v : valores) q.addBindValue(v);
-        ok = q.exec();
-    }
-    if (!ok) {
+    if (!BBancoFichaClinica::executarConsulta(q, sql, valores)) {
         ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
         return {};
     }
