@@ -43,3 +43,12 @@ std::string argumentoTexto(const Contexto& c, std::size_t i, const char* nome) {
     if (i >= c.argumentos.size()) throw ErroUso{std::string("falta o argumento ") + nome};
     return utf8ParaCp1252(c.argumentos[i]);
 }
+
+std::vector<std::string> itensOpcao(const std::string& texto) {
+    std::vector<std::string> partes;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = texto.find(',', inicio)) != std::string::npos; inicio = fim + 1)
+        partes.push_back(texto.substr(inicio, fim - inicio));
+    partes.push_back(texto.substr(inicio));
+    return partes;
+}

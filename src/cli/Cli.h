@@ -45,3 +45,5 @@ void escreverRegistro(std::ostream& saida, const std::vector<std::string>& campo
 int argumentoInteiro(const Contexto& c, std::size_t i, const char* nome);
 // The text argument at position i in Windows-1252; ErroUso when missing.
 std::string argumentoTexto(const Contexto& c, std::size_t i, const char* nome);
+// The comma-separated items of an option value ("1,,3" gives "1", "", "3").
+std::vector<std::string> itensOpcao(const std::string& texto);

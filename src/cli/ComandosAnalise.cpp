@@ -27,16 +27,6 @@ int inteiro(const std::string& texto, const std::string& opcao) {
     return valor;
 }
 
-// The comma-separated items of an option value.
-std::vector<std::string> itens(const std::string& texto) {
-    std::vector<std::string> partes;
-    std::size_t inicio = 0;
-    for (std::size_t fim; (fim = texto.find(',', inicio)) != std::string::npos; inicio = fim + 1)
-        partes.push_back(texto.substr(inicio, fim - inicio));
-    partes.push_back(texto.substr(inicio));
-    return partes;
-}
-
 double peso(const std::string& texto) {
     double valor = 0;
     const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
@@ -78,12 +68,12 @@ Pedido lerPedido(const Contexto& c) {
             if (p.linhas < -1) throw ErroUso{"--linhas espera um número não negativo ou \"todas\""};
         } else if (a == "--combinar") {
             p.combinar = true;
-            for (const std::string& item : itens(valor)) p.marcados.push_back(inteiro(item, a));
+            for (const std::string& item : itensOpcao(valor)) p.marcados.push_back(inteiro(item, a));
         } else if (a == "--pagina-em") {
             p.pagina = valor;
         } else if (a == "--pesos") {
             p.ponderar = true;
-            for (const std::string& item : itens(valor)) p.pesos.push_back(peso(item));
+            for (const std::string& item : itensOpcao(valor)) p.pesos.push_back(peso(item));
         } else {
             throw ErroUso{"opção desconhecida: " + a};
         }

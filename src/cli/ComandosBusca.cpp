@@ -18,18 +18,14 @@ namespace {
 // Chapter IDs of "--ocultar 3" or "--ocultar 3,7".
 std::vector<int> idsCapitulos(const std::string& lista) {
     std::vector<int> ids;
-    std::size_t inicio = 0;
-    while (true) {
-        const std::size_t virgula = lista.find(',', inicio);
-        const std::string parte = lista.substr(inicio, virgula == std::string::npos ? std::string::npos : virgula - inicio);
+    for (const std::string& parte : itensOpcao(lista)) {
         int id = 0;
         const auto [fim, erro] = std::from_chars(parte.data(), parte.data() + parte.size(), id);
         if (parte.empty() || erro != std::errc() || fim != parte.data() + parte.size())
             throw ErroUso{"--ocultar espera IDs de capítulos separados por vírgulas: " + lista};
         ids.push_back(id);
-        if (virgula == std::string::npos) return ids;
-        inicio = virgula + 1;
     }
+    return ids;
 }
 
 int buscar(Contexto& c) {

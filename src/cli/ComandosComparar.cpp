@@ -18,16 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The comma-separated items of an option value.
-std::vector<std::string> itens(const std::string& texto) {
-    std::vector<std::string> partes;
-    std::size_t inicio = 0;
-    for (std::size_t fim; (fim = texto.find(',', inicio)) != std::string::npos; inicio = fim + 1)
-        partes.push_back(texto.substr(inicio, fim - inicio));
-    partes.push_back(texto.substr(inicio));
-    return partes;
-}
-
 int comparar(Contexto& c) {
     std::vector<std::string> abreviaturas;
     std::string saida = (fs::path(c.pastaPrograma) / "html").string();
@@ -42,7 +32,7 @@ int comparar(Contexto& c) {
         if (i + 1 >= args.size()) throw ErroUso{"falta o valor de " + a};
         const std::string& valor = args[++i];
         if (a == "--saida") saida = valor;
-        else if (a == "--capitulos") capitulos = itens(utf8ParaCp1252(valor));
+        else if (a == "--capitulos") capitulos = itensOpcao(utf8ParaCp1252(valor));
         else throw ErroUso{"opção desconhecida: " + a};
     }
 

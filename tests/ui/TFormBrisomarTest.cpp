@@ -20,25 +20,11 @@
 #include "analysis/BItemAnalise.h"
 #include "model/BMedicamento.h"
 #include "model/BRepertorio.h"
+#include "EsperaNavegador.h"
 #include "RegistroTestes.h"
 #include "ui/TFormBrisomar.h"
 #include "ui/TNavegador.h"
 #include "ui/TPrograma.h"
-
-namespace {
-
-QString textoPagina(QWebEngineView& navegador) {
-    QString texto;
-    bool pronto = false;
-    navegador.page()->toPlainText([&](const QString& t) {
-        texto = t;
-        pronto = true;
-    });
-    if (!QTest::qWaitFor([&] { return pronto; }, 10000)) return QStringLiteral("(sem resposta da página)");
-    return texto;
-}
-
-}  // namespace
 
 class TFormBrisomarTest : public QObject {
     Q_OBJECT

@@ -7,29 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "EsperaNavegador.h"
 #include "RegistroTestes.h"
 #include "ui/TNavegador.h"
-
-namespace {
-
-bool carregar(TNavegador& navegador, const QString& caminho) {
-    QSignalSpy carregada(&navegador, &QWebEngineView::loadFinished);
-    navegador.navegar(caminho);
-    return carregada.wait(20000) && carregada.front().front().toBool();
-}
-
-QString textoPagina(QWebEngineView& navegador) {
-    QString texto;
-    bool pronto = false;
-    navegador.page()->toPlainText([&](const QString& t) {
-        texto = t;
-        pronto = true;
-    });
-    if (!QTest::qWaitFor([&] { return pronto; }, 10000)) return QStringLiteral("(sem resposta da página)");
-    return texto.trimmed();
-}
-
-}  // namespace
 
 class TNavegadorTest : public QObject {
     Q_OBJECT
@@ -53,7 +33,7 @@ void TNavegadorTest::init() { pasta = std::make_unique<QTemporaryDir>(); }
 
 void TNavegadorTest::mostraPaginaCp1252() {
     TNavegador navegador;
-    QVERIFY(carregar(navegador, arquivo("a.html", "<html><body>Mat\xe9ria m\xe9\x64ica</body></html>")));
+    QVERIFY(carregarPagina(navegador, arquivo("a.html", "<html><body>Mat\xe9ria m\xe9\x64ica</body></html>")));
     QCOMPARE(textoPagina(navegador), QStringLiteral("Matéria médica"));
 }
 
@@ -67,7 +47,7 @@ void TNavegadorTest::antesDeNavegarPodeCancelar() {
         pedidos << destino;
         return cancelar && destino.fileName() == QLatin1String("b.html");
     });
-    QVERIFY(carregar(navegador, a));
+    QVERIFY(carregarPagina(navegador, a));
     QCOMPARE(pedidos.size(), 1);
 
     // A link followed in the page asks first; cancelled, the page stays.
@@ -89,7 +69,7 @@ void TNavegadorTest::antesDeNavegarPodeCancelar() {
 void TNavegadorTest::imprimePaginaMostrada() {
     TNavegador navegador;
     navegador.resize(600, 400);
-    QVERIFY(carregar(navegador, arquivo("a.html", "<html><body><h1>Resultado</h1></body></html>")));
+    QVERIFY(carregarPagina(navegador, arquivo("a.html", "<html><body><h1>Resultado</h1></body></html>")));
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = pasta->filePath(QStringLiteral("pagina.pdf"));

@@ -12,6 +12,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
+#include "EsperaNavegador.h"
 #include "RegistroTestes.h"
 #include "analysis/BInterfaceSintomas.h"
 #include "model/BArquivoSintomas.h"
@@ -178,9 +179,7 @@ void TPaginasNoNavegadorTest::init() {
 void TPaginasNoNavegadorTest::cleanup() { navegador.reset(); }
 
 bool TPaginasNoNavegadorTest::abrir(const QString& caminho) {
-    QSignalSpy carregada(navegador.get(), &QWebEngineView::loadFinished);
-    navegador->navegar(caminho);
-    if (!carregada.wait(20000) || !carregada.front().front().toBool()) {
+    if (!carregarPagina(*navegador, caminho)) {
         qWarning("%s não carregou", qPrintable(caminho));
         return false;
     }
