@@ -1,10 +1,13 @@
 #pragma once
 // The application's hint rule: every control shows its own hint, except list boxes. A list box
 // shows a hint only for an item wider than the box less 10 pixels: the item's full text, laid
-// over the item's own row, for 2.5 seconds. Installed once on the application.
+// over the item's own row, for 2.5 seconds. Moving from one item's hint to another's waits
+// 500 ms before the new hint shows. Installed once on the application.
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QTimer>
 
 class QListWidget;
 class QListWidgetItem;
@@ -13,8 +16,9 @@ class TDicaListas : public QObject {
     Q_OBJECT
 public:
     static constexpr int kTempoExibicaoMs = 2500;
+    static constexpr int kAtrasoReexibicaoMs = 500;
 
-    explicit TDicaListas(QObject* pai = nullptr) : QObject(pai) {}
+    explicit TDicaListas(QObject* pai = nullptr);
 
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
@@ -26,6 +30,15 @@ public:
     }
 
 private:
-    // Shows the item's hint or none; always takes the event from the list box.
-    static void mostrarDica(QListWidget& lista, const QPoint& posicaoMouse);
+    // The item under the mouse when it needs a hint, else nullptr.
+    static QListWidgetItem* itemComDica(QListWidget& lista, const QPoint& posicaoMouse);
+    void mostrarDica(QListWidget& lista, QListWidgetItem* item);
+    void mostrarPendente();
+
+    // The item whose hint shows now, and the one waiting for the re-show delay.
+    QPointer<QListWidget> listaMostrada_;
+    QListWidgetItem* itemMostrado_ = nullptr;
+    QPointer<QListWidget> listaPendente_;
+    QPoint posicaoPendente_;
+    QTimer reexibicao_;
 };

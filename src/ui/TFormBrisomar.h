@@ -1,57 +1,40 @@
 #pragma once
-// The main window: menus, tool bar, the four tool modes (clinical record, repertorization,
-// materia medica, search) as full-size panels of which one is in front, the two-panel status bar,
-// the title, the patient commands and the shut-down. Building it initialises the symptom
-// interface and builds the pages from the active repertory.
+// The main window, a frame around the pages: menus, the mode tool bar, the four tool modes
+// (clinical record, repertorization, materia medica, search) as full-size pages of which one is in
+// front, the two-panel status bar, the title, the patient commands and the shut-down. Building it
+// initialises the symptom interface and builds the pages from the active repertory.
+//
+// The pages never reach each other: what one asks of another (show a symptom, a remedy, a theme)
+// and what all must follow (the active repertory, the language, the naming, the doctor's synonyms,
+// the open patient) passes through this frame, wired in conectarPaginas.
 
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
 #include <QWebEnginePage>
 
-#include "ui/TOperacaoStatus.h"
-
 class BConfiguracoes;
 class BInterfaceSintomas;
-class BListBox;
 class BMateriaMedica;
 class BMedicamento;
-class BRepertorio;
-class BRepertorizacao;
 class BSintoma;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
-class QResizeEvent;
-class QUrl;
-class QComboBox;
 class QDialog;
-class QLabel;
-class QListWidget;
 class QMenuBar;
-class QProgressBar;
-class QPushButton;
-class QSpinBox;
-class QSplitter;
-class QTextEdit;
-class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QResizeEvent;
 class QStackedWidget;
-class QTabWidget;
 class QToolBar;
 class TBarraStatus;
 class TDicaListas;
 class TFichaClinica;
-class TFormCriarSinonimo;
-class TFormFiltroAnalise;
 class TNavegador;
+class TPaginaBusca;
+class TPaginaMateriaMedica;
+class TPaginaRepertorizacao;
 
 class TFormBrisomar : public QMainWindow {
     Q_OBJECT
@@ -67,7 +50,7 @@ public:
     void definirFichaClinica(TFichaClinica* ficha) { ficha_ = ficha; }
     void definirDialogos(QDialog* formSobre, QDialog* formDicas);
 
-    // Mode switches: bring the mode's panel to the front, press its tool button, check its menu item.
+    // Mode switches: bring the mode's page to the front, press its tool button, check its menu item.
     void ModoFichaClinica();
     void ModoRepertorizacao();
     void ModoMateriaMedica();
@@ -75,25 +58,19 @@ public:
     // Caption "Calvindo" or "Calvindo - [patient]"; the clinic actions only while a patient is open.
     void AtualizarTitulo();
 
-    // Repertory page: jumps to a symptom (chapter, tree path, selection, characteristics); writes
-    // and shows the remedy mini page of a symptom, or the empty page.
+    // Enters the repertorization mode and shows the symptom on the repertory page.
     void MostrarSintoma(const BSintoma& sintoma);
-    void GerarPaginaMateriaMedica(const BSintoma& sintoma);
-    void LimparPaginaMateriaMedica();
-    // The symptom the right side of the repertory page shows (0: none).
-    int idSintomaMostrado() const { return idSintomaMostrado_; }
-    // Shows a remedy in the materia medica mode (its book page).
+    // Enters the materia medica mode on the remedy's book page.
     void MostrarMedicamento(const BMedicamento& medicamento);
+    // Enters the search mode on the theme of the path.
+    void MostrarTema(const std::string& caminhoTema);
+    // Makes another repertory the active one; every page follows. A repertory that fails to load
+    // leaves everything on the active one and the error passes.
+    void trocarRepertorio(const std::string& nome);
 
-    // Analysis page: runs the repertorization of the listed symptoms and shows the results.
-    void ExecutarAnalise();
-
-    // Writes the analysis results page html/analise.html and shows it on the tab "Resultados".
-    void GerarPaginaAnalise();
-    // The remedy rows the results page shows: all (nothing) when the row count's text is empty.
-    std::optional<int> linhasPaginaAnalise() const;
-    // The path of the results page.
-    QString caminhoPaginaAnalise() const;
+    TPaginaRepertorizacao& paginaRepertorizacao() const { return *paginaRepertorizacao_; }
+    TPaginaMateriaMedica& paginaMateriaMedica() const { return *paginaMateriaMedica_; }
+    TPaginaBusca& paginaBusca() const { return *paginaBusca_; }
 
     // Shows a local file in a browser of the window.
     static void Navegar(TNavegador* navegador, const QString& caminho);
@@ -101,8 +78,6 @@ public:
     QMessageBox::StandardButton CaixaMensagem(const QString& texto,
                                               QMessageBox::StandardButtons botoes = QMessageBox::Ok,
                                               QMessageBox::Icon icone = QMessageBox::NoIcon);
-    // Runs the work of a long command under the status-bar protocol.
-    void executarComStatus(TOperacaoStatus::Operacao operacao, const std::function<void()>& trabalho);
 
     // The remedy abbreviations for the prescriptions: "\n", then each abbreviation and "\n", in
     // abbreviation order, an abbreviation equal to the one before written once.
@@ -111,68 +86,25 @@ public:
 signals:
     // The window closed: the run ends.
     void fechada();
+    // What every page follows.
+    void repertorioMudou();
+    void idiomaMudou();
+    void nomenclaturaMudou();
+    void sinonimosMudaram();
+    void pacienteMudou();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    // Components, as a form designer would lay them out.
     void criarAcoes();
     void criarMenus();
     void criarBarraFerramentas();
-    void criarPaineis();
-    QWidget* criarPainelRepertorizacao();
-    QWidget* criarPainelMateriaMedica();
-    QWidget* criarPainelBusca();
-    QAction* novaAcao(const char* nome, const QString& texto, const QString& imagem = {});
-    QWidget* novaAba(QTabWidget* abas, const char* nome, const QString& texto);
-    QLabel* novoCabecalho(const char* nome, QWidget* pai);
-    void conectar(QAction* acao, void (TFormBrisomar::*comando)());
-
-    // Construction after the components exist.
+    void criarPaginas();
+    void conectarPaginas();
     void inicializar();
-    void mostrarRepertorioAtivo();
-    void construirPaginaRepertorio();
-
-    void trazerPainel(QWidget* painel, QAction* acao);
-
-    // Repertory page (TFormBrisomarRepertorio.cpp).
-    void criarAbaCaracteristicas();
-    void criarArvoresRubricas(const BRepertorio& repertorio);
-    QTreeWidgetItem* novoNoRubrica(BSintoma* sintoma, bool maiusculas) const;
-    void carregarFilhos(QTreeWidgetItem* no) const;
-    QTreeWidget* arvoreVisivel() const;
-    QTreeWidget* arvoreDoCapitulo(int idCapitulo) const;
-    static BSintoma* sintomaDoNo(const QTreeWidgetItem* no);
-    void TreeViewRubricasChange();
-    void atualizarCaracteristicas();
-    void escreverCaracteristicas(const BSintoma& sintoma);
-    void preencherConsultarTambem(const BSintoma& sintoma);
-    void preencherTemas(const BSintoma& sintoma);
-    void limparCaracteristicas();
-    void proporcionarPaineis();
-    bool abaRepertorioAtiva() const;
-    void ComboBoxTiposSintomasChange(int indice);
-    void ComboBoxRepertorioChange(int indice);
-    void ListBoxConsultarTambemAbrir();
-    void ListBoxTemasAbrir();
-    void ActionCriarSinonimoExecute();
-    bool antesNavegarMateriaMedica(const QUrl& destino);
-    void Splitter1Moved();
-
-    // Analysis page (TFormBrisomarAnalise.cpp).
-    void criarAbaAnalise();
-    void criarBarraResultados();
-    void marcarNoSintoma(const BSintoma* sintoma, bool naAnalise);
-    void depoisDeMudarListaSintomas();
-    void ButtonAdicionaSintomaClick();
-    void ButtonRemoverClick();
-    void ButtonAnalisarClick();
-    void ToolButtonSemFiltroClick();
-    void ToolButtonFiltroClick();
-    void ToolButtonImprimirAnaliseClick();
-    void mostrarSintomasConformeRelato();
+    void trazerPagina(QWidget* pagina, QAction* acao);
     void verificarDadosMedico();
 
     // Command handlers.
@@ -184,7 +116,6 @@ private:
     void ActionImprimirReceituarioExecute();
     void ActionClienteImprimirSumarioExecute();
     void ActionFerramentasOpcoesExecute();
-    void ActionFecharAnaliseExecute();
     void ActionAjudaDicasExecute();
     void ActionAjudaSobreExecute();
     void EditarRecortar();
@@ -203,13 +134,8 @@ private:
     QDialog* formDicas_ = nullptr;
     TDicaListas* dicaListas_ = nullptr;
 
-    // State of the run.
-    bool paginasMedicamentoHabilitadas_ = true;
     bool construindo_ = true;
     bool fechando_ = false;
-    bool atualizandoLayout_ = false;
-    int idSintomaMostrado_ = 0;
-    int idMedicamentoMostrado_ = 0;
     // The remedy list goes to the clinical record the first time its mode is entered.
     bool enviarListaRemedios_ = true;
 
@@ -239,84 +165,13 @@ private:
     QAction* ActionAjudaDicas = nullptr;
     QAction* ActionAjudaUpdate = nullptr;
     QAction* ActionAjudaSobre = nullptr;
-    QAction* ActionAbrirAnalise = nullptr;
-    QAction* ActionSalvarAnalise = nullptr;
-    QAction* ActionFecharAnalise = nullptr;
-    QAction* ActionCriarSinonimo = nullptr;
     QToolBar* ToolBar5 = nullptr;
     TBarraStatus* StatusBar = nullptr;
 
-    // The four mode panels.
+    // The mode pages.
     QStackedWidget* PanelModos = nullptr;
     QWidget* PanelFichaClinica = nullptr;
-    QWidget* PanelRepertorizacao = nullptr;
-    QWidget* PanelMateriaMedica = nullptr;
-    QWidget* PanelBusca = nullptr;
-
-    // Repertorization mode: repertory page (left and tab "Repertório"), analysis and results.
-    QWidget* PanelSintomasEsquerda = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* ComboBoxRepertorio = nullptr;
-    QLabel* Label3 = nullptr;
-    QComboBox* ComboBoxTiposSintomas = nullptr;
-    QStackedWidget* PanelArvoresRubricas = nullptr;
-    // One rubric tree per chapter of the active repertory, in chapter order.
-    std::vector<QTreeWidget*> TreeViewRubricas;
-    QSplitter* Splitter1 = nullptr;
-    QTabWidget* PageControlRubricas = nullptr;
-    QWidget* TabSheetCaracteristicas = nullptr;
-    QTextEdit* RichEditCaracteristicasRubrica = nullptr;
-    QWidget* PanelConsultarTambem = nullptr;
-    QListWidget* ListBoxConsultarTambem = nullptr;
-    QWidget* PanelTemasRelativos = nullptr;
-    QListWidget* ListBoxTemas = nullptr;
-    QWidget* PanelMedicamentos = nullptr;
-    QLabel* LabelMedicamentos = nullptr;
-    TNavegador* CppWebBrowserMateriaMedica = nullptr;
-    std::unique_ptr<BListBox> listaConsultarTambem_;
-    std::unique_ptr<BListBox> listaTemas_;
-    QWidget* TabSheetAnalise = nullptr;
-    QToolBar* ToolBar2 = nullptr;
-    QPushButton* ButtonAdicionaSintoma = nullptr;
-    QPushButton* ButtonRemover = nullptr;
-    QPushButton* ButtonRemoveTodosSintomas = nullptr;
-    QTreeWidget* ListViewSintomas = nullptr;
-    QPushButton* ButtonAnalisar = nullptr;
-    QProgressBar* ProgressBarAnalise = nullptr;
-    QTextEdit* RichEditSintomaConformeRelato = nullptr;
-    QWidget* TabSheetResultados = nullptr;
-    QToolBar* ToolBar1 = nullptr;
-    QAction* ActionImprimirAnalise = nullptr;
-    QAction* ActionSemFiltro = nullptr;
-    QAction* ActionFiltro = nullptr;
-    TFormFiltroAnalise* FormFiltroAnalise = nullptr;
-    TFormCriarSinonimo* FormCriarSinonimo = nullptr;
-    QComboBox* ComboBoxOrdenar = nullptr;
-    QSpinBox* CSpinEditNumItens = nullptr;
-    TNavegador* CppWebBrowserResultados = nullptr;
-
-    // Materia medica mode.
-    QWidget* PanelMateriaMedicaEsquerda = nullptr;
-    QLabel* LabelMateriaMedica = nullptr;
-    QTabWidget* PageControlMateriaMedica = nullptr;
-    QWidget* TabSheetMedicamentoLivros = nullptr;
-    QWidget* TabSheetMedicamentoSintomas = nullptr;
-    QWidget* TabSheetMedicamentoTemas = nullptr;
-    QWidget* TabSheetMedicamentoAfinidades = nullptr;
-    QWidget* TabSheetMedicamentoRelacoes = nullptr;
-    QWidget* TabSheetModalidades = nullptr;
-    QWidget* TabSheetMateriaMedicaComparada = nullptr;
-    QWidget* TabSheetResultados2 = nullptr;
-    TNavegador* CppWebBrowserMedicamento = nullptr;
-    QLabel* PanelRepertorioReverso = nullptr;
-    QLabel* PanelMateriaMedicaTemas = nullptr;
-    QLabel* PanelModalidades = nullptr;
-
-    // Search mode.
-    QLabel* PanelLabelBusca = nullptr;
-    QTabWidget* PageControlBusca = nullptr;
-    QWidget* TabSheetBuscaTematica = nullptr;
-    QWidget* TabSheetExpressoes = nullptr;
-    QWidget* TabSheetEntidadesClinicas = nullptr;
-    QWidget* TabSheetBuscaGeral = nullptr;
+    TPaginaRepertorizacao* paginaRepertorizacao_ = nullptr;
+    TPaginaMateriaMedica* paginaMateriaMedica_ = nullptr;
+    TPaginaBusca* paginaBusca_ = nullptr;
 };

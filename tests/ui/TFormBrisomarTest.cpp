@@ -22,7 +22,9 @@
 #include "model/BRepertorio.h"
 #include "EsperaNavegador.h"
 #include "RegistroTestes.h"
+#include "ui/TAbaResultados.h"
 #include "ui/TFormBrisomar.h"
+#include "ui/TPaginaRepertorizacao.h"
 #include "ui/TNavegador.h"
 #include "ui/TPrograma.h"
 
@@ -41,6 +43,7 @@ private slots:
 
 private:
     QAction* acao(const char* nome) { return janela->findChild<QAction*>(QLatin1String(nome)); }
+    TAbaResultados* resultados() { return &janela->paginaRepertorizacao().abaResultados(); }
     QString painelNaFrente() {
         return janela->findChild<QStackedWidget*>(QStringLiteral("PanelModos"))->currentWidget()->objectName();
     }
@@ -158,17 +161,17 @@ void TFormBrisomarTest::abrirEFecharPaciente() {
 
 void TFormBrisomarTest::paginaAnaliseNaAbaResultados() {
     // An older page is replaced by the generated one (Windows-1252 without a charset).
-    const QString caminho = janela->caminhoPaginaAnalise();
+    const QString caminho = resultados()->caminhoPaginaAnalise();
     QCOMPARE(caminho, QString::fromStdString((teste->pasta().pasta() / "html" / "analise.html").string()));
     std::ofstream(caminho.toStdString(), std::ios::binary) << "<html><body><h1>Antiga</h1></body></html>";
 
     auto* navegador = janela->findChild<TNavegador*>(QStringLiteral("CppWebBrowserResultados"));
     QSignalSpy carregada(navegador, &QWebEngineView::loadFinished);
-    janela->GerarPaginaAnalise();
+    resultados()->GerarPaginaAnalise();
     auto* rubricas = janela->findChild<QTabWidget*>(QStringLiteral("PageControlRubricas"));
-    auto* resultados = janela->findChild<QWidget*>(QStringLiteral("TabSheetResultados"));
-    QVERIFY(rubricas->isTabVisible(rubricas->indexOf(resultados)));
-    QCOMPARE(rubricas->currentWidget(), resultados);
+    auto* abaResultados = janela->findChild<QWidget*>(QStringLiteral("TabSheetResultados"));
+    QVERIFY(rubricas->isTabVisible(rubricas->indexOf(abaResultados)));
+    QCOMPARE(rubricas->currentWidget(), abaResultados);
     QVERIFY(carregada.wait(20000));
     QCOMPARE(carregada.front().front().toBool(), true);
     QCOMPARE(navegador->url(), QUrl::fromLocalFile(caminho));
@@ -183,17 +186,17 @@ void TFormBrisomarTest::paginaAnaliseNaAbaResultados() {
     auto* ordenar = janela->findChild<QComboBox*>(QStringLiteral("ComboBoxOrdenar"));
     auto primeiro = [&] { return repertorizacao.resultado(0)->getMedicamento().getAbreviatura(); };
     ordenar->setCurrentIndex(2);
-    janela->GerarPaginaAnalise();
+    resultados()->GerarPaginaAnalise();
     QCOMPARE(primeiro(), std::string("Acon."));
     ordenar->setCurrentIndex(0);
-    janela->GerarPaginaAnalise();
+    resultados()->GerarPaginaAnalise();
     QCOMPARE(primeiro(), std::string("Bell."));
 
     // The number of rows: 20 at start; an empty text means all rows.
-    QCOMPARE(janela->linhasPaginaAnalise(), std::optional<int>(20));
+    QCOMPARE(resultados()->linhasPaginaAnalise(), std::optional<int>(20));
     auto* linhas = janela->findChild<QSpinBox*>(QStringLiteral("CSpinEditNumItens"));
     linhas->findChild<QLineEdit*>()->clear();
-    QCOMPARE(janela->linhasPaginaAnalise(), std::nullopt);
+    QCOMPARE(resultados()->linhasPaginaAnalise(), std::nullopt);
 }
 
 REGISTRAR_TESTE(TFormBrisomarTest);

@@ -34,6 +34,7 @@
 #include "support/Verificacoes.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TFormBrisomar.h"
+#include "ui/TPaginaRepertorizacao.h"
 #include "ui/TFormCriarSinonimo.h"
 #include "ui/TNavegador.h"
 #include "ui/TPrograma.h"
@@ -146,7 +147,7 @@ void TPaginasRepertorioTest::construirCriaSoAsRaizes() {
     capitulos->setCurrentIndex(1);
     emit capitulos->activated(1);
     QCOMPARE(pilha->currentWidget(), pilha->widget(1));
-    QCOMPARE(janela->idSintomaMostrado(), 0);
+    QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), 0);
 }
 
 void TPaginasRepertorioTest::selecionarMostraCaracteristicasUmaVez() {
@@ -161,7 +162,7 @@ void TPaginasRepertorioTest::selecionarMostraCaracteristicasUmaVez() {
     QVERIFY(medo != nullptr);
     QCOMPARE(medo->text(0), QStringLiteral("FEAR"));
     arvore()->setCurrentItem(medo);
-    QCOMPARE(janela->idSintomaMostrado(), 10);
+    QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), 10);
     // Its children were created on selection: "night".
     QCOMPARE(medo->childCount(), 1);
     QCOMPARE(medo->child(0)->text(0), QStringLiteral("night"));
@@ -192,7 +193,7 @@ void TPaginasRepertorioTest::selecionarMostraCaracteristicasUmaVez() {
 
     // A symptom without remedies: no links, the plain caption.
     selecionar(11, medo);
-    QCOMPARE(janela->idSintomaMostrado(), 11);
+    QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), 11);
     QCOMPARE(filho<QLabel>("LabelMedicamentos")->text(), QStringLiteral("Materia medica (1)"));
     QTreeWidgetItem* noite = no(11, medo);
     selecionar(12, noite);
@@ -330,7 +331,7 @@ void TPaginasRepertorioTest::mostrarSintomaAbreOsPais() {
     QCOMPARE(atual->text(0), QStringLiteral("alone"));
     QCOMPARE(atual->parent()->text(0), QStringLiteral("night"));
     QCOMPARE(atual->parent()->parent()->text(0), QStringLiteral("FEAR"));
-    QCOMPARE(janela->idSintomaMostrado(), 12);
+    QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), 12);
     // The chapter chooser shows the symptom's chapter.
     QCOMPARE(filho<QComboBox>("ComboBoxTiposSintomas")->currentIndex(),
              filho<QStackedWidget>("PanelArvoresRubricas")->currentIndex());
@@ -349,14 +350,14 @@ void TPaginasRepertorioTest::trocarRepertorioRefazArvores() {
     QCOMPARE(repertorio().getNome(), std::string("Outro"));
     QCOMPARE(teste->programa().configuracoes().opcoes().getRepertorioAtivo(), std::string("Outro"));
     QVERIFY(arvore() != antes);
-    QCOMPARE(janela->idSintomaMostrado(), 0);
+    QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), 0);
     QVERIFY(filho<QComboBox>("ComboBoxTiposSintomas")->itemText(0).startsWith(QStringLiteral("O ")));
     QCOMPARE(filho<QLabel>("PanelLabelBusca")->text(), QStringLiteral("Repertório: Outro"));
     // The collected symptoms were the other repertory's: the analysis closed.
     QCOMPARE(filho<QTreeWidget>("ListViewSintomas")->topLevelItemCount(), 0);
     // The new repertory works: browse and collect in it, then go back.
     janela->MostrarSintoma(*repertorio().sintomaPorId(10));
-    QCOMPARE(janela->idSintomaMostrado(), 10);
+    QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), 10);
     filho<QPushButton>("ButtonAdicionaSintoma")->click();
     analisar();
     QVERIFY(resultadosVisiveis());
@@ -366,7 +367,7 @@ void TPaginasRepertorioTest::trocarRepertorioRefazArvores() {
     QCOMPARE(repertorio().getNome(), std::string("Calvindo"));
     QVERIFY(!resultadosVisiveis());
     janela->MostrarSintoma(*repertorio().sintomaPorId(13));
-    QCOMPARE(janela->idSintomaMostrado(), 13);
+    QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), 13);
 }
 
 void TPaginasRepertorioTest::repertorioCorrompidoNaoSubstituiOAtivo() {
@@ -388,11 +389,11 @@ void TPaginasRepertorioTest::repertorioCorrompidoNaoSubstituiOAtivo() {
     QCOMPARE(repertorio().getNome(), std::string("Calvindo"));
     QCOMPARE(repertorios->currentText(), QStringLiteral("Calvindo"));
     QCOMPARE(teste->programa().configuracoes().opcoes().getRepertorioAtivo(), std::string("Calvindo"));
-    QCOMPARE(janela->idSintomaMostrado(), 10);
+    QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), 10);
     QCOMPARE(filho<QTreeWidget>("ListViewSintomas")->topLevelItemCount(), 1);
     QVERIFY(resultadosVisiveis());
     janela->MostrarSintoma(*repertorio().sintomaPorId(13));
-    QCOMPARE(janela->idSintomaMostrado(), 13);
+    QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), 13);
     QCOMPARE(arvore()->currentItem()->data(0, Qt::UserRole + 2).toInt(), 1);
     filho<QPushButton>("ButtonAnalisar")->click();
     QVERIFY(resultadosVisiveis());
@@ -413,7 +414,7 @@ void TPaginasRepertorioTest::larguraDoNavegadorDefineAsLinhas() {
     janela->resize(900, 800);
     QTRY_VERIFY(navegador->width() != largura);
     QTRY_VERIFY(std::filesystem::exists(pagina));
-    QCOMPARE(janela->idSintomaMostrado(), 10);
+    QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), 10);
     QCOMPARE(filho<QListWidget>("ListBoxConsultarTambem")->count(), 2);
 }
 

@@ -1,0 +1,121 @@
+#include "ui/TAbaResultados.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "analysis/BControladorFiltrosAnalise.h"
+#include "analysis/BFiltroCombinado.h"
+#include "analysis/BFiltroPonderado.h"
+#include "analysis/BInterfaceSintomas.h"
+#include "analysis/BRepertorizacao.h"
+#include "model/BExcecao.h"
+#include "reports/BPaginaAnalise.h"
+#include "ui/Componentes.h"
+#include "ui/TDialogos.h"
+#include "ui/TFormFiltroAnalise.h"
+#include "ui/TNavegador.h"
+
+TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma, QWidget* pai)
+    : QWidget(pai), interface_(interfaceSintomas), pastaPrograma_(pastaPrograma) {
+    setObjectName(QStringLiteral("TabSheetResultados"));
+    barraResultados = new QToolBar(this);
+    barraResultados->setObjectName(QStringLiteral("ToolBar1"));
+    barraResultados->setIconSize(QSize(20, 20));
+    auto* rotuloOrdenar = new QLabel(QStringLiteral("Ordenar por: "), this);
+    rotuloOrdenar->setObjectName(QStringLiteral("LabelOrdenar"));
+    escolhaOrdem = new QComboBox(this);
+    escolhaOrdem->setObjectName(QStringLiteral("ComboBoxOrdenar"));
+    escolhaOrdem->addItems({QStringLiteral("grau"), QStringLiteral("Número de sintomas"), QStringLiteral("Materia medica")});
+    escolhaOrdem->setCurrentIndex(0);
+    auto* rotuloMostrar = new QLabel(QStringLiteral("Mostrar: "), this);
+    rotuloMostrar->setObjectName(QStringLiteral("LabelMostrar"));
+    numeroLinhas = new QSpinBox(this);
+    numeroLinhas->setObjectName(QStringLiteral("CSpinEditNumItens"));
+    numeroLinhas->setRange(0, 99999);
+    numeroLinhas->setValue(20);
+    navegadorResultados = new TNavegador(this);
+    navegadorResultados->setObjectName(QStringLiteral("CppWebBrowserResultados"));
+    auto* controles = new QHBoxLayout;
+    controles->addWidget(barraResultados);
+    controles->addStretch(1);
+    controles->addWidget(rotuloOrdenar);
+    controles->addWidget(escolhaOrdem);
+    controles->addWidget(rotuloMostrar);
+    controles->addWidget(numeroLinhas);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(controles);
+    layout->addWidget(navegadorResultados, 1);
+
+    ActionImprimirAnalise = novaAcao(this, "ActionImprimirAnalise", QStringLiteral("Imprimir"), QStringLiteral("imprimir"));
+    ActionSemFiltro = novaAcao(this, "ActionSemFiltro", QStringLiteral("Análise simples"), QStringLiteral("sem-filtro"));
+    ActionFiltro = novaAcao(this, "ActionFiltro", QStringLiteral("Aplicar filtros"), QStringLiteral("filtro"));
+    const std::vector<std::pair<QAction*, const char*>> botoes = {
+        {ActionImprimirAnalise, "ToolButtonImprimirAnalise"},
+        {ActionSemFiltro, "ToolButtonSemFiltro"},
+        {ActionFiltro, "ToolButtonFiltro"},
+    };
+    for (const auto& [acao, nome] : botoes) {
+        barraResultados->addAction(acao);
+        barraResultados->widgetForAction(acao)->setObjectName(QLatin1String(nome));
+    }
+    conectarComando(ActionImprimirAnalise, this, [this] { ToolButtonImprimirAnaliseClick(); });
+    conectarComando(ActionSemFiltro, this, [this] { ToolButtonSemFiltroClick(); });
+    conectarComando(ActionFiltro, this, [this] { ToolButtonFiltroClick(); });
+    formFiltroAnalise = new TFormFiltroAnalise(this);
+
+    connect(escolhaOrdem, &QComboBox::activated, this, [this] { TDialogos::protegido([this] { GerarPaginaAnalise(); }); });
+    connect(numeroLinhas, &QSpinBox::valueChanged, this, [this] {
+        if (visivel_) TDialogos::protegido([this] { GerarPaginaAnalise(); });
+    });
+}
+
+void TAbaResultados::adicionarAcoesAnalise(const QList<QAction*>& acoes) {
+    QAction* primeira = barraResultados->actions().value(0);
+    barraResultados->insertActions(primeira, acoes);
+    barraResultados->insertSeparator(primeira);
+}
+
+void TAbaResultados::GerarPaginaAnalise() {
+    BRepertorizacao& repertorizacao = interface_.obterRepertorizacao();
+    const QString caminho = caminhoPaginaAnalise();
+    // A page that cannot be written is reported instead of showing whatever the file held before.
+    try {
+        BPaginaAnalise::gravar(repertorizacao, escolhaOrdem->currentIndex(), linhasPaginaAnalise(),
+                               QFile::encodeName(caminho).toStdString());
+    } catch (const BExcecaoES& erro) {
+        TDialogos::mostrarMensagem(erro);
+        return;
+    }
+    navegadorResultados->navegar(caminho);
+    emit paginaGerada();
+}
+
+std::optional<int> TAbaResultados::linhasPaginaAnalise() const {
+    if (numeroLinhas->cleanText().isEmpty()) return std::nullopt;
+    return numeroLinhas->value();
+}
+
+QString TAbaResultados::caminhoPaginaAnalise() const {
+    return QDir(pastaPrograma_).filePath(QStringLiteral("html/analise.html"));
+}
+
+void TAbaResultados::ToolButtonSemFiltroClick() {
+    BControladorFiltrosAnalise& controlador = interface_.obterRepertorizacao().getControlador();
+    controlador.getFiltroCombinado().setAtivo(false);
+    controlador.getFiltroPonderado().setAtivo(false);
+    GerarPaginaAnalise();
+}
+
+void TAbaResultados::ToolButtonFiltroClick() {
+    if (formFiltroAnalise->executar(interface_.obterRepertorizacao())) GerarPaginaAnalise();
+}
+
+void TAbaResultados::ToolButtonImprimirAnaliseClick() { navegadorResultados->imprimirComDialogo(); }

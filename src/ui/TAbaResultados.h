@@ -1,0 +1,56 @@
+#pragma once
+// The tab "Resultados": the ranking of the last run as an HTML page, re-sorted ("Ordenar por"),
+// cut ("Mostrar") and filtered without running again, and printed.
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class BInterfaceSintomas;
+class QAction;
+class QComboBox;
+class QSpinBox;
+class QToolBar;
+class TFormFiltroAnalise;
+class TNavegador;
+
+class TAbaResultados : public QWidget {
+    Q_OBJECT
+public:
+    TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma, QWidget* pai = nullptr);
+
+    // Puts the analysis actions (open, save, close) at the head of the tool bar.
+    void adicionarAcoesAnalise(const QList<QAction*>& acoes);
+    // Filters and sorts the repertorization by the order chosen, writes html/analise.html for the
+    // rows asked and shows it. A page that cannot be written is reported and nothing is shown.
+    void GerarPaginaAnalise();
+    // The remedy rows the page shows: all (nothing) when the row count's text is empty.
+    std::optional<int> linhasPaginaAnalise() const;
+    QString caminhoPaginaAnalise() const;
+    // Whether the results are on show (a later change of the row count rewrites them).
+    void definirVisivel(bool visivel) { visivel_ = visivel; }
+
+signals:
+    // The page was written and is being shown.
+    void paginaGerada();
+
+private:
+    void ToolButtonSemFiltroClick();
+    void ToolButtonFiltroClick();
+    void ToolButtonImprimirAnaliseClick();
+
+    BInterfaceSintomas& interface_;
+    QString pastaPrograma_;
+    bool visivel_ = false;
+
+    QToolBar* barraResultados = nullptr;
+    QAction* ActionImprimirAnalise = nullptr;
+    QAction* ActionSemFiltro = nullptr;
+    QAction* ActionFiltro = nullptr;
+    QComboBox* escolhaOrdem = nullptr;
+    QSpinBox* numeroLinhas = nullptr;
+    TNavegador* navegadorResultados = nullptr;
+    TFormFiltroAnalise* formFiltroAnalise = nullptr;
+};
