@@ -66,6 +66,11 @@ inline constexpr std::string_view kAnalisandoSintomas = "Analisando sintomas..."
 inline constexpr std::string_view kAtualizandoSintoma = "Atualizando características do sintoma...";
 inline constexpr std::string_view kAtualizandoMateriaMedica = "Atualizando características da materia medica...";
 inline constexpr std::string_view kLocalizandoSintoma = "Localizando sintoma...";
+inline constexpr std::string_view kAindaNaoDisponivel = "Ainda não disponível.";
+inline constexpr std::string_view kFichaClinicaNaoAberta =
+    "Não foi possível abrir a ficha clínica.\n%s\n\nO programa continua sem a ficha clínica: os comandos de "
+    "paciente ficam desativados.";
+inline constexpr std::string_view kSemFichaClinica = "A ficha clínica não pôde ser aberta: %s";
 inline constexpr std::string_view kLembreteBackup = "Lembre-se de fazer Backup na próxima abertura do programa.";
 inline constexpr std::string_view kDadosMedicoIncompletos =
     "Alguns dados do médico devem ser preenchidos.\nPara modificar posteriormente estes dados acesse "

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "model/Mensagens.h"
 #include "records/BExcecaoBanco.h"
@@ -16,9 +17,16 @@ bool umDe(const QString& tipo, std::initializer_list<const char*> nomes) {
     return false;
 }
 
-QString pastaDados(const QString& pastaPrograma) { return QDir(pastaPrograma).filePath(QStringLiteral("dados")); }
-
 }  // namespace
+
+QString BConfiguracaoBanco::pastaDados(const QString& pastaPrograma) {
+    const QDir programa(pastaPrograma);
+    const QString propria = programa.filePath(QStringLiteral("dados"));
+    if (QFileInfo(propria).isDir()) return propria;
+    const QString acima = QDir::cleanPath(programa.filePath(QStringLiteral("../dados")));
+    if (QFileInfo(acima).isDir()) return acima;
+    return propria;
+}
 
 BConfiguracaoBanco BConfiguracaoBanco::sqlite(const QString& arquivo) {
     BConfiguracaoBanco c;

@@ -15,16 +15,20 @@ public:
     static inline const QString kArquivoSqlite = QStringLiteral("FichaClinica.db");
 
     static BConfiguracaoBanco sqlite(const QString& arquivo);
+    // The data folder of the clinical records: "dados" of the program folder when it exists,
+    // otherwise "../dados" when that exists, otherwise "dados" of the program folder (created on
+    // first use).
+    static QString pastaDados(const QString& pastaPrograma);
     static BConfiguracaoBanco postgres(const QString& banco, const QString& servidor, int porta,
                                        const QString& usuario, const QString& senha, const QString& opcoes = {});
 
     // The alias "Calvindo_FichaClinica" of the alias file. Without that entry: SQLite, the file
-    // FichaClinica.db in the folder "dados" of the program folder.
+    // FichaClinica.db in the data folder (pastaDados).
     static BConfiguracaoBanco doAlias(const QString& pastaPrograma,
                                       const QString& arquivoAliases = BArquivoAliases::caminhoPadrao());
 
     // An alias entry. Standard drivers (STANDARD, PARADOX, DBASE, FOXPRO, ASCIIDRV): SQLite, the file
-    // FichaClinica.db in the folder PATH (the program's "dados" when PATH is empty). SQLITE: the file
+    // FichaClinica.db in the folder PATH (the data folder when PATH is empty). SQLITE: the file
     // DATABASE NAME. POSTGRESQL (also POSTGRES, PSQL, QPSQL): the database DATABASE NAME on the server
     // HOST (or SERVER NAME), PORT, USER NAME, PASSWORD, with CONNECT OPTIONS handed to the driver.
     // Throws BExcecaoBanco for any other driver type.

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "model/Mensagens.h"
+#include "ui/ConversaoQt.h"
 #include "ui/TDialogos.h"
 
 QAction* novaAcao(QObject* dono, const char* nome, const QString& texto, const QString& imagem) {
@@ -18,6 +20,11 @@ QAction* novaAcao(QObject* dono, const char* nome, const QString& texto, const Q
 void conectarComando(QAction* acao, QObject* contexto, std::function<void()> comando) {
     QObject::connect(acao, &QAction::triggered, contexto,
                      [comando = std::move(comando)] { TDialogos::protegido(comando); });
+}
+
+void marcarIndisponivel(QAction* acao) {
+    acao->setEnabled(false);
+    acao->setToolTip(textoUi(msg::kAindaNaoDisponivel));
 }
 
 QWidget* novaAba(QTabWidget* abas, const char* nome, const QString& texto) {

@@ -17,6 +17,8 @@ class QWidget;
 QAction* novaAcao(QObject* dono, const char* nome, const QString& texto, const QString& imagem = {});
 // Connects the action to a command that runs as a protected handler.
 void conectarComando(QAction* acao, QObject* contexto, std::function<void()> comando);
+// A command whose work is not built yet: disabled, its tool tip "Ainda não disponível.".
+void marcarIndisponivel(QAction* acao);
 // A new tab sheet named nome at the end of the tab control.
 QWidget* novaAba(QTabWidget* abas, const char* nome, const QString& texto);
 // A bold, centred caption panel.

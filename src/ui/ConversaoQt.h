@@ -8,7 +8,7 @@
 
 // Windows-1252 bytes of the core, as shown in a widget.
 QString deCp1252(const std::string& cp1252);
-// A widget's text as the core holds it; characters outside Windows-1252 become '?'.
-std::string paraCp1252(const QString& texto);
+// paraCp1252: a widget's text as the core holds it; characters outside Windows-1252 become '?'.
+#include "records/TextoBanco.h"
 // A message text of model/Mensagens.h (written in UTF-8), as shown in a widget.
 QString textoUi(std::string_view mensagemUtf8);

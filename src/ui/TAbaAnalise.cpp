@@ -46,19 +46,20 @@ QPushButton* novoBotao(QWidget* pai, const char* nome, const QString& texto) {
 TAbaAnalise::TAbaAnalise(BInterfaceSintomas& interfaceSintomas, TBarraStatus& barra, QWidget* pai)
     : QWidget(pai), interface_(interfaceSintomas), barra_(barra) {
     setObjectName(QStringLiteral("TabSheetAnalise"));
-    ActionAbrirAnalise = novaAcao(this, "ActionAbrirAnalise", QStringLiteral("Abrir"));
+    ActionAbrirAnalise = novaAcao(this, "ActionAbrirAnalise", QStringLiteral("Abrir"), QStringLiteral("analise-abrir"));
     ActionAbrirAnalise->setToolTip(QStringLiteral("Abrir análise"));
-    ActionSalvarAnalise = novaAcao(this, "ActionSalvarAnalise", QStringLiteral("Salvar"));
+    ActionSalvarAnalise = novaAcao(this, "ActionSalvarAnalise", QStringLiteral("Salvar"), QStringLiteral("analise-salvar"));
     ActionSalvarAnalise->setToolTip(QStringLiteral("Salvar análise"));
     ActionSalvarAnalise->setEnabled(false);
-    ActionFecharAnalise = novaAcao(this, "ActionFecharAnalise", QStringLiteral("Fechar"));
+    ActionFecharAnalise = novaAcao(this, "ActionFecharAnalise", QStringLiteral("Fechar"), QStringLiteral("analise-fechar"));
     ActionFecharAnalise->setToolTip(QStringLiteral("Fechar análise"));
     ActionFecharAnalise->setEnabled(false);
     conectarComando(ActionFecharAnalise, this, [this] { fecharAnalise(); });
+    definirGravacaoDisponivel(false);
 
     barraAnalise = new QToolBar(this);
     barraAnalise->setObjectName(QStringLiteral("ToolBar2"));
-    barraAnalise->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    barraAnalise->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     barraAnalise->addActions({ActionAbrirAnalise, ActionSalvarAnalise, ActionFecharAnalise});
 
     botaoAdicionar = novoBotao(this, "ButtonAdicionaSintoma", QStringLiteral(">"));
@@ -113,6 +114,18 @@ TAbaAnalise::TAbaAnalise(BInterfaceSintomas& interfaceSintomas, TBarraStatus& ba
     // Works even while the close action is disabled.
     connect(botaoRemoverTodos, &QPushButton::clicked, this, [this] { TDialogos::protegido([this] { fecharAnalise(); }); });
     connect(botaoAnalisar, &QPushButton::clicked, this, [this] { TDialogos::protegido([this] { ButtonAnalisarClick(); }); });
+}
+
+void TAbaAnalise::definirGravacaoDisponivel(bool disponivel) {
+    gravacaoDisponivel_ = disponivel;
+    if (disponivel) {
+        ActionAbrirAnalise->setEnabled(true);
+        ActionAbrirAnalise->setToolTip(QStringLiteral("Abrir análise"));
+        ActionSalvarAnalise->setToolTip(QStringLiteral("Salvar análise"));
+    } else {
+        marcarIndisponivel(ActionAbrirAnalise);
+        marcarIndisponivel(ActionSalvarAnalise);
+    }
 }
 
 bool TAbaAnalise::adicionarSintoma(const BSintoma* sintoma) {
@@ -187,7 +200,7 @@ void TAbaAnalise::executar() {
         analisado = true;
     });
     if (!analisado) return;
-    ActionSalvarAnalise->setEnabled(true);
+    ActionSalvarAnalise->setEnabled(gravacaoDisponivel_);
     ActionFecharAnalise->setEnabled(true);
 }
 

@@ -41,6 +41,10 @@ public:
     // Shows the patient's symptoms as reported again.
     void mostrarSintomasConformeRelato();
 
+    // Whether analyses can be saved and opened (the clinical records are there to keep them).
+    // Without it "Abrir" and "Salvar" stay disabled and say they are not available yet.
+    void definirGravacaoDisponivel(bool disponivel);
+
     QAction* acaoAbrir() const { return ActionAbrirAnalise; }
     QAction* acaoSalvar() const { return ActionSalvarAnalise; }
     QAction* acaoFechar() const { return ActionFecharAnalise; }
@@ -64,6 +68,7 @@ private:
     BInterfaceSintomas& interface_;
     TBarraStatus& barra_;
     std::function<std::string()> fonteRelato_;
+    bool gravacaoDisponivel_ = false;
 
     QAction* ActionAbrirAnalise = nullptr;
     QAction* ActionSalvarAnalise = nullptr;

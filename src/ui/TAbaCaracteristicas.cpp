@@ -93,13 +93,15 @@ TAbaCaracteristicas::TAbaCaracteristicas(BInterfaceSintomas& interfaceSintomas, 
 
     ActionCriarSinonimo = novaAcao(this, "ActionCriarSinonimo", QStringLiteral("Criar um sinônimo..."));
     conectarComando(ActionCriarSinonimo, this, [this] { ActionCriarSinonimoExecute(); });
+    // It works on the shown symptom.
+    ActionCriarSinonimo->setEnabled(false);
     formCriarSinonimo = new TFormCriarSinonimo(this);
 }
 
 TAbaCaracteristicas::~TAbaCaracteristicas() = default;
 
 void TAbaCaracteristicas::reiniciar() {
-    idSintomaMostrado_ = 0;
+    definirMostrado(0);
     limpar();
     painelTemas->setVisible(interface_.temRepertorioAtivo() && interface_.repertorioAtivo().temTemas());
     LimparPaginaMateriaMedica();
@@ -118,7 +120,7 @@ void TAbaCaracteristicas::mostrar(const BSintoma* sintoma, bool refazerLayout) {
     if (sintoma == nullptr) {
         limpar();
         LimparPaginaMateriaMedica();
-        idSintomaMostrado_ = 0;
+        definirMostrado(0);
         return;
     }
     if (sintoma->getId() == idSintomaMostrado_) {
@@ -133,7 +135,12 @@ void TAbaCaracteristicas::mostrar(const BSintoma* sintoma, bool refazerLayout) {
     preencherConsultarTambem(*sintoma);
     preencherTemas(*sintoma);
     GerarPaginaMateriaMedica(*sintoma);
-    idSintomaMostrado_ = sintoma->getId();
+    definirMostrado(sintoma->getId());
+}
+
+void TAbaCaracteristicas::definirMostrado(int id) {
+    idSintomaMostrado_ = id;
+    ActionCriarSinonimo->setEnabled(id > 0);
 }
 
 void TAbaCaracteristicas::escreverCaracteristicas(const BSintoma& sintoma) {

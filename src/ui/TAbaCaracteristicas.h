@@ -35,8 +35,6 @@ public:
     // Shows a symptom (nullptr: clears everything). The same symptom again rewrites nothing,
     // unless refazerLayout (a new width: the texts and the remedy page are written again).
     void mostrar(const BSintoma* sintoma, bool refazerLayout);
-    // Forgets the shown symptom, so that showing it again writes everything.
-    void esquecerMostrado() { idSintomaMostrado_ = 0; }
     // The symptom shown (0: none).
     int idSintomaMostrado() const { return idSintomaMostrado_; }
 
@@ -55,6 +53,7 @@ signals:
     void sinonimosMudaram();
 
 private:
+    void definirMostrado(int id);
     void escreverCaracteristicas(const BSintoma& sintoma);
     void preencherConsultarTambem(const BSintoma& sintoma);
     void preencherTemas(const BSintoma& sintoma);

@@ -42,15 +42,17 @@ TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QStr
     numeroLinhas->setValue(20);
     navegadorResultados = new TNavegador(this);
     navegadorResultados->setObjectName(QStringLiteral("CppWebBrowserResultados"));
+    // The tool bar has a row of its own, so that every command fits a narrow window.
+    barraResultados->setToolButtonStyle(Qt::ToolButtonIconOnly);
     auto* controles = new QHBoxLayout;
-    controles->addWidget(barraResultados);
-    controles->addStretch(1);
     controles->addWidget(rotuloOrdenar);
     controles->addWidget(escolhaOrdem);
     controles->addWidget(rotuloMostrar);
     controles->addWidget(numeroLinhas);
+    controles->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(barraResultados);
     layout->addLayout(controles);
     layout->addWidget(navegadorResultados, 1);
 

@@ -32,6 +32,7 @@
 #include "ui/TDialogos.h"
 #include "ui/TDicaListas.h"
 #include "ui/TFichaClinica.h"
+#include "ui/TGeometriaJanela.h"
 #include "ui/TNavegador.h"
 #include "ui/TPaginaBusca.h"
 #include "ui/TPaginaMateriaMedica.h"
@@ -50,9 +51,7 @@ TFormBrisomar::TFormBrisomar(BInterfaceSintomas& interfaceSintomas, BConfiguraco
     criarPaginas();
     conectarPaginas();
 
-    resize(780, 570);
-    if (const QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    TGeometriaJanela::restaurar(*this, configuracoes_.settings());
 
     inicializar();
 
@@ -62,6 +61,22 @@ TFormBrisomar::TFormBrisomar(BInterfaceSintomas& interfaceSintomas, BConfiguraco
 }
 
 TFormBrisomar::~TFormBrisomar() = default;
+
+void TFormBrisomar::definirFichaClinica(TFichaClinica* ficha) {
+    ficha_ = ficha;
+    for (QAction* acao : {ActionClienteNovo, ActionClienteAbrir}) {
+        acao->setEnabled(ficha_ != nullptr);
+        acao->setToolTip(ficha_ != nullptr ? QString() : textoUi(msg::kAindaNaoDisponivel));
+    }
+}
+
+void TFormBrisomar::definirSemFichaClinica(const QString& motivo) {
+    ficha_ = nullptr;
+    for (QAction* acao : {ActionClienteNovo, ActionClienteAbrir}) {
+        acao->setEnabled(false);
+        acao->setToolTip(motivo);
+    }
+}
 
 void TFormBrisomar::definirDialogos(QDialog* formSobre, QDialog* formDicas) {
     formSobre_ = formSobre;
@@ -150,7 +165,12 @@ void TFormBrisomar::criarAcoes() {
     conectarComando(ActionFerramentasOpcoes, this, [this] { ActionFerramentasOpcoesExecute(); });
     conectarComando(ActionAjudaDicas, this, [this] { ActionAjudaDicasExecute(); });
     conectarComando(ActionAjudaSobre, this, [this] { ActionAjudaSobreExecute(); });
-    // Backup and restore, help topics and the updater: their own work connects them.
+    // Until their work joins the program: the patient commands (a clinical record), backup and
+    // restore, the options, help topics and the updater.
+    for (QAction* acao : {ActionClienteNovo, ActionClienteAbrir, ActionFerramentasBackupFichaClinicaGravar,
+                          ActionFerramentasBackupFichaClinicaRestaurar, ActionFerramentasOpcoes, ActionAjudaTopicos,
+                          ActionAjudaUpdate})
+        marcarIndisponivel(acao);
 }
 
 void TFormBrisomar::criarMenus() {
@@ -493,10 +513,13 @@ void TFormBrisomar::resizeEvent(QResizeEvent* evento) {
 // ---------------------------------------------------------------------------------------------
 // Shut-down
 
+void TFormBrisomar::mostrarJanela() { TGeometriaJanela::mostrar(*this, configuracoes_.settings()); }
+
 void TFormBrisomar::closeEvent(QCloseEvent* evento) {
     evento->accept();
     if (fechando_) return;
     fechando_ = true;
+    TGeometriaJanela::gravar(*this, configuracoes_.settings());
     paginaRepertorizacao_->encerrar();
     paginaMateriaMedica_->encerrar();
     // A failing record operation is shown; the window closes all the same.

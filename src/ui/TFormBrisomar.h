@@ -46,9 +46,17 @@ public:
                   QWidget* pai = nullptr);
     ~TFormBrisomar() override;
 
-    // The clinical-record side and the dialogs of the menus, created after this window.
-    void definirFichaClinica(TFichaClinica* ficha) { ficha_ = ficha; }
+    // The clinical-record side, created after this window: the patient commands work on it.
+    void definirFichaClinica(TFichaClinica* ficha);
+    // The clinical records could not be opened: the patient commands stay disabled, their tool
+    // tip saying why.
+    void definirSemFichaClinica(const QString& motivo);
+    // The dialogs of the menus, created after this window.
     void definirDialogos(QDialog* formSobre, QDialog* formDicas);
+
+    // Shows the window where it was at the end of the last run (maximised when it was); the
+    // first run at 780 x 570, centred.
+    void mostrarJanela();
 
     // Mode switches: bring the mode's page to the front, press its tool button, check its menu item.
     void ModoFichaClinica();

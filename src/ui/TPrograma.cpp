@@ -9,6 +9,10 @@
 #include <QIcon>
 
 #include "model/BExcecao.h"
+#include "model/Mensagens.h"
+#include "records/BConfiguracaoBanco.h"
+#include "records/TDataModuleClientes.h"
+#include "ui/ConversaoQt.h"
 #include "settings/BConfiguracoes.h"
 #include "ui/TDialogos.h"
 #include "ui/TFormAbertura.h"
@@ -73,18 +77,28 @@ void TPrograma::criarFormularios() {
     formBrisomar_ = std::make_unique<TFormBrisomar>(interface_, *configuracoes_, pastaPrograma_);
     TFormBrisomar* janela = formBrisomar_.get();
     formSobre_ = new TFormSobre(janela);
-    // The options and filter dialogs, the clinical-record data module and its forms, and the
-    // dialogs of saved analyses are created here, in this order, as they join the program.
+    abrirFichaClinica();
     formAbertura_ = new TFormAbertura(configuracoes_->opcoes(), janela);
     const std::filesystem::path dicas(caminhoNativo(QDir(pastaPrograma_).filePath(QStringLiteral("html/dicas.txt"))));
     formDicas_ = new TFormDicas(configuracoes_->opcoes(), dicas, BListaDicas::sorteioRelogio(), janela);
     janela->definirDialogos(formSobre_, formDicas_);
 }
 
+void TPrograma::abrirFichaClinica() {
+    try {
+        dataModule_ = std::make_unique<TDataModuleClientes>(BConfiguracaoBanco::doAlias(pastaPrograma_),
+                                                            &configuracoes_->medico().getMedico());
+    } catch (const BExcecao& erro) {
+        dataModule_.reset();
+        TDialogos::mostrarMensagem(deCp1252(mensagem(msg::kFichaClinicaNaoAberta, erro.getMensagem())));
+        formBrisomar_->definirSemFichaClinica(deCp1252(mensagem(msg::kSemFichaClinica, erro.getMensagem())));
+    }
+}
+
 void TPrograma::rodar() {
     TFormBrisomar* janela = formBrisomar_.get();
     QObject::connect(janela, &TFormBrisomar::fechada, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    janela->show();
+    janela->mostrarJanela();
     QApplication::exec();
 }
 

@@ -12,6 +12,7 @@
 #include "model/BArquivoSintomas.h"
 
 class BConfiguracoes;
+class TDataModuleClientes;
 class TFormAbertura;
 class TFormBrisomar;
 class TFormDicas;
@@ -44,9 +45,14 @@ public:
     TFormSobre* formSobre() const { return formSobre_; }
     TFormAbertura* formAbertura() const { return formAbertura_; }
     TFormDicas* formDicas() const { return formDicas_; }
+    // The clinical-record data module; nullptr when the records could not be opened.
+    TDataModuleClientes* dataModuleClientes() const { return dataModule_.get(); }
 
 private:
     void criarFormularios();
+    // Opens the clinical records of the alias. A database that cannot be opened is reported once
+    // and the run goes on without the clinical record.
+    void abrirFichaClinica();
 
     QString pastaPrograma_;
     // Declared first: destroyed last, writing the options and the doctor's data back.
@@ -54,6 +60,8 @@ private:
     BArquivoSintomas base_;
     BInterfaceSintomas interface_;
     std::unique_ptr<TFormSplash> splash_;
+    // Destroyed after the main window, whose forms work on it.
+    std::unique_ptr<TDataModuleClientes> dataModule_;
     std::unique_ptr<TFormBrisomar> formBrisomar_;
     // Dialogs: children of the main window, which frees them.
     TFormSobre* formSobre_ = nullptr;

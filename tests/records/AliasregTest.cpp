@@ -267,3 +267,31 @@ TEST_F(AliasregTest, AnAliasNamingPostgresqlOpensTheClinicalRecordsThere) {
 }
 
 }  // namespace
+
+TEST(PastaDadosTest, TheProgramsOwnDataFolderFirstThenTheOneAboveThenANewOne) {
+    struct Caso {
+        const char* nome;
+        bool propria;
+        bool acima;
+        const char* esperada;
+    };
+    const Caso casos[] = {
+        {"neither exists: a new one in the program folder", false, false, "programa/dados"},
+        {"only the one above", false, true, "dados"},
+        {"only the program's own", true, false, "programa/dados"},
+        {"both: the program's own", true, true, "programa/dados"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir raiz;
+        const QDir base(raiz.path());
+        base.mkpath(QStringLiteral("programa"));
+        if (caso.propria) base.mkpath(QStringLiteral("programa/dados"));
+        if (caso.acima) base.mkpath(QStringLiteral("dados"));
+        const QString programa = base.filePath(QStringLiteral("programa"));
+        EXPECT_EQ(BConfiguracaoBanco::pastaDados(programa), base.filePath(QLatin1String(caso.esperada)));
+        // Without an alias entry the database file lives there.
+        EXPECT_EQ(BConfiguracaoBanco::doAlias(programa, base.filePath(QStringLiteral("sem-aliases.ini"))).arquivo,
+                  base.filePath(QLatin1String(caso.esperada)) + QStringLiteral("/FichaClinica.db"));
+    }
+}

@@ -71,6 +71,8 @@ ProgramaDeTeste::ProgramaDeTeste(const std::map<QString, QString>& opcoes) {
     std::ofstream(html / "dicas.txt", std::ios::binary) << "Dica 1\nDica 2\nDica 3\nDica 4\nDica 5\n";
     std::ofstream(html / "start.html", std::ios::binary) << "<html><body><h1>In\xed" "cio</h1></body></html>";
 
+    // The run reads its own alias file (none unless a test writes it): SQLite in the folder's "dados".
+    qputenv("CALVINDO_ALIASES", QFile::encodeName(caminhoAliases()));
     QSettings settings(caminhoConfiguracoes(), QSettings::IniFormat);
     for (const auto& [nome, valor] : opcoes) settings.setValue(QStringLiteral("Software/Calvindo/Options/") + nome, valor);
     settings.sync();

@@ -95,6 +95,8 @@ public:
 
     QByteArray bytesConfiguracoes() const;
     QString caminhoConfiguracoes() const { return configuracoes_.filePath(QStringLiteral("calvindo.ini")); }
+    // The alias file of the run (CALVINDO_ALIASES); missing unless a test writes it.
+    QString caminhoAliases() const { return configuracoes_.filePath(QStringLiteral("aliases.ini")); }
 
     RegistroDialogos dialogos;
 

@@ -234,7 +234,8 @@ void TPaginasRepertorioTest::adicionarRemoverEAnalisar() {
     QVERIFY(!barra->isVisible());
     QVERIFY(resultadosVisiveis());
     QCOMPARE(filho<QTabWidget>("PageControlRubricas")->currentWidget(), filho<QWidget>("TabSheetResultados"));
-    QVERIFY(filho<QAction>("ActionSalvarAnalise")->isEnabled());
+    // Saving waits for the saved analyses to join the program.
+    QVERIFY(!filho<QAction>("ActionSalvarAnalise")->isEnabled());
     QVERIFY(filho<QAction>("ActionFecharAnalise")->isEnabled());
     QVERIFY(paginaAnalise().find("Acon.") != std::string::npos);
 

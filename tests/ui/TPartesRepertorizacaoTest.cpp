@@ -157,6 +157,12 @@ void TPartesRepertorizacaoTest::analiseAdicionaRecusaExecutaEFecha() {
     QVERIFY(!analise.acaoSalvar()->isEnabled());
     analise.executar();
     QCOMPARE(executada.count(), 1);
+    // Saving needs the saved analyses; with them a run enables it.
+    QVERIFY(!analise.acaoSalvar()->isEnabled());
+    QCOMPARE(analise.acaoSalvar()->toolTip(), QStringLiteral("Ainda não disponível."));
+    analise.definirGravacaoDisponivel(true);
+    analise.executar();
+    QCOMPARE(executada.count(), 2);
     QVERIFY(analise.acaoSalvar()->isEnabled());
     QCOMPARE(interface_->obterRepertorizacao().numeroSintomas(), 2);
 
