@@ -14,6 +14,7 @@
 #include "ui/TFormAbertura.h"
 #include "ui/TFormBrisomar.h"
 #include "ui/TFormDicas.h"
+#include "ui/TFormOpcoes.h"
 #include "ui/TFormSobre.h"
 #include "ui/TFormSplash.h"
 
@@ -73,8 +74,10 @@ void TPrograma::criarFormularios() {
     formBrisomar_ = std::make_unique<TFormBrisomar>(interface_, *configuracoes_, pastaPrograma_);
     TFormBrisomar* janela = formBrisomar_.get();
     formSobre_ = new TFormSobre(janela);
-    // The options and filter dialogs, the clinical-record data module and its forms, and the
-    // dialogs of saved analyses are created here, in this order, as they join the program.
+    formOpcoes_ = new TFormOpcoes(*configuracoes_, interface_, janela);
+    janela->definirFormOpcoes(formOpcoes_);
+    // The filter dialog, the clinical-record data module and its forms, and the dialogs of saved
+    // analyses are created here, in this order, as they join the program.
     formAbertura_ = new TFormAbertura(configuracoes_->opcoes(), janela);
     const std::filesystem::path dicas(caminhoNativo(QDir(pastaPrograma_).filePath(QStringLiteral("html/dicas.txt"))));
     formDicas_ = new TFormDicas(configuracoes_->opcoes(), dicas, BListaDicas::sorteioRelogio(), janela);
