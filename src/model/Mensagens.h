@@ -76,16 +76,20 @@ inline constexpr std::string_view kDadosMedicoIncompletos =
     "Alguns dados do médico devem ser preenchidos.\nPara modificar posteriormente estes dados acesse "
     "Ferramentas|Opções";
 
-// Dialogs of the main window: the analysis filters and the doctor's synonyms.
+// Dialogs of the main window: the analysis filters, the doctor's synonyms and the options.
 inline constexpr std::string_view kPesoInvalido =
     "Peso inválido no sintoma %d: \"%s\". O peso deve ser um número inteiro.";
 inline constexpr std::string_view kSinonimoLongoDemais = "Sinônimo muito longo: um sinônimo aceita até %d caracteres.";
 inline constexpr std::string_view kSinonimoCaractereInvalido =
     "O sinônimo contém caracteres que não podem ser gravados: \"%s\".";
+inline constexpr std::string_view kCampoCaractereInvalido =
+    "O campo \"%s\" contém caracteres que não podem ser gravados.";
 
 // Repertory page and analysis page.
 inline constexpr std::string_view kErroListaTemas = "Erro ao ler lista de temas.";
 inline constexpr std::string_view kSintomaSoComSubsintoma = "Este sintoma só é válido associado a um subsintoma.";
+inline constexpr std::string_view kTrocarRepertorioFechaAnalise =
+    "A análise atual será fechada. Deseja trocar de repertório?";
 inline constexpr std::string_view kAtualizandoTabelaResultados = "Atualizando tabela dos resultados da análise...";
 inline constexpr std::string_view kMateriaMedica = "Materia medica";
 inline constexpr std::string_view kFalhaImpressao = "Não foi possível imprimir a página.";

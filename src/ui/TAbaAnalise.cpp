@@ -140,17 +140,30 @@ bool TAbaAnalise::adicionarSintoma(const BSintoma* sintoma) {
         TDialogos::mostrarMensagem(textoUi(msg::kSintomaSoComSubsintoma));
         return false;
     }
-    const BTipoSintoma* capitulo = sintoma->tipoSintoma();
-    const std::string nomeCapitulo =
-        capitulo == nullptr ? std::string()
-                            : nomeExibicao(repertorio.getIdiomaPortugues() ? capitulo->getTextoPortugues()
-                                                                            : capitulo->getTextoIngles());
-    auto* item = new QTreeWidgetItem(QStringList{deCp1252(nomeCapitulo), deCp1252(sintoma->textoCompleto(", "))});
+    auto* item = new QTreeWidgetItem;
+    escreverTextos(item, *sintoma);
     item->setData(0, kPapelSintoma, QVariant::fromValue(reinterpret_cast<quintptr>(sintoma)));
     listaSintomas->addTopLevelItem(item);
     emit sintomaAdicionado(sintoma);
     depoisDeMudarLista();
     return true;
+}
+
+void TAbaAnalise::escreverTextos(QTreeWidgetItem* item, const BSintoma& sintoma) const {
+    const BTipoSintoma* capitulo = sintoma.tipoSintoma();
+    const bool portugues = interface_.repertorioAtivo().getIdiomaPortugues();
+    const std::string nomeCapitulo =
+        capitulo == nullptr ? std::string()
+                            : nomeExibicao(portugues ? capitulo->getTextoPortugues() : capitulo->getTextoIngles());
+    item->setText(0, deCp1252(nomeCapitulo));
+    item->setText(1, deCp1252(sintoma.textoCompleto(", ")));
+}
+
+void TAbaAnalise::atualizarTextos() {
+    for (int i = 0; i < listaSintomas->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = listaSintomas->topLevelItem(i);
+        if (const BSintoma* sintoma = sintomaDoItem(item)) escreverTextos(item, *sintoma);
+    }
 }
 
 void TAbaAnalise::ButtonRemoverClick() {

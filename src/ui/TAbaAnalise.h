@@ -17,6 +17,7 @@ class QPushButton;
 class QTextEdit;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TBarraStatus;
 
 class TAbaAnalise : public QWidget {
@@ -35,6 +36,9 @@ public:
     // The listed symptoms, in order.
     std::vector<const BSintoma*> sintomas() const;
     int numeroSintomas() const;
+    // Writes the chapter and symptom texts of every listed symptom again, in the repertory's
+    // language (after a change of language).
+    void atualizarTextos();
 
     // Where the patient's symptoms as reported come from (the open patient; empty when none).
     void definirFonteRelato(std::function<std::string()> fonte) { fonteRelato_ = std::move(fonte); }
@@ -64,6 +68,7 @@ private:
     void ButtonAnalisarClick();
     void ExecutarAnalise();
     void depoisDeMudarLista();
+    void escreverTextos(QTreeWidgetItem* item, const BSintoma& sintoma) const;
 
     BInterfaceSintomas& interface_;
     TBarraStatus& barra_;

@@ -35,6 +35,8 @@ public:
     // Shows a symptom (nullptr: clears everything). The same symptom again rewrites nothing,
     // unless refazerLayout (a new width: the texts and the remedy page are written again).
     void mostrar(const BSintoma* sintoma, bool refazerLayout);
+    // Forgets the shown symptom, so that showing it again writes everything.
+    void esquecerMostrado() { definirMostrado(0); }
     // The symptom shown (0: none).
     int idSintomaMostrado() const { return idSintomaMostrado_; }
 

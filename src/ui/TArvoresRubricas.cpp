@@ -227,6 +227,14 @@ void TArvoresRubricas::marcarSintoma(const BSintoma* sintoma, bool naAnalise) {
         if (sintomaDoNo(*it) == sintoma) definirImagem(*it, naAnalise ? 1 : 0);
 }
 
+int TArvoresRubricas::indiceCapitulo() const { return escolhaCapitulo->currentIndex(); }
+
+void TArvoresRubricas::mostrarCapitulo(int indice) {
+    if (indice < 0 || indice >= numeroArvores()) return;
+    escolhaCapitulo->setCurrentIndex(indice);
+    pilhaArvores->setCurrentWidget(arvores_[static_cast<std::size_t>(indice)]);
+}
+
 void TArvoresRubricas::escolherCapitulo(int indice) {
     if (indice < 0 || indice >= numeroArvores()) return;
     pilhaArvores->setCurrentWidget(arvores_[static_cast<std::size_t>(indice)]);

@@ -45,6 +45,9 @@ public:
     bool estaMarcado(const BSintoma* sintoma) const { return marcados_.count(sintoma) != 0; }
 
     QTreeWidget* arvoreVisivel() const;
+    // Index of the chosen chapter (-1: none); bringing a chapter's tree to the front announces nothing.
+    int indiceCapitulo() const;
+    void mostrarCapitulo(int indice);
     int numeroArvores() const { return static_cast<int>(arvores_.size()); }
 
 signals:

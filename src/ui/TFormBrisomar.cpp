@@ -32,6 +32,7 @@
 #include "ui/TDialogos.h"
 #include "ui/TDicaListas.h"
 #include "ui/TFichaClinica.h"
+#include "ui/TFormOpcoes.h"
 #include "ui/TGeometriaJanela.h"
 #include "ui/TNavegador.h"
 #include "ui/TPaginaBusca.h"
@@ -81,6 +82,12 @@ void TFormBrisomar::definirSemFichaClinica(const QString& motivo) {
 void TFormBrisomar::definirDialogos(QDialog* formSobre, QDialog* formDicas) {
     formSobre_ = formSobre;
     formDicas_ = formDicas;
+}
+
+void TFormBrisomar::definirFormOpcoes(TFormOpcoes* formOpcoes) {
+    formOpcoes_ = formOpcoes;
+    connect(formOpcoes_, &TFormOpcoes::idiomaMudou, this, &TFormBrisomar::idiomaMudou);
+    connect(formOpcoes_, &TFormOpcoes::nomenclaturaMudou, this, &TFormBrisomar::nomenclaturaMudou);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -166,10 +173,9 @@ void TFormBrisomar::criarAcoes() {
     conectarComando(ActionAjudaDicas, this, [this] { ActionAjudaDicasExecute(); });
     conectarComando(ActionAjudaSobre, this, [this] { ActionAjudaSobreExecute(); });
     // Until their work joins the program: the patient commands (a clinical record), backup and
-    // restore, the options, help topics and the updater.
+    // restore, help topics and the updater.
     for (QAction* acao : {ActionClienteNovo, ActionClienteAbrir, ActionFerramentasBackupFichaClinicaGravar,
-                          ActionFerramentasBackupFichaClinicaRestaurar, ActionFerramentasOpcoes, ActionAjudaTopicos,
-                          ActionAjudaUpdate})
+                          ActionFerramentasBackupFichaClinicaRestaurar, ActionAjudaTopicos, ActionAjudaUpdate})
         marcarIndisponivel(acao);
 }
 
@@ -275,6 +281,7 @@ void TFormBrisomar::conectarPaginas() {
     connect(this, &TFormBrisomar::repertorioMudou, paginaRepertorizacao_, &TPaginaRepertorizacao::repertorioMudou);
     connect(this, &TFormBrisomar::repertorioMudou, paginaMateriaMedica_, &TPaginaMateriaMedica::repertorioMudou);
     connect(this, &TFormBrisomar::repertorioMudou, paginaBusca_, &TPaginaBusca::repertorioMudou);
+    connect(this, &TFormBrisomar::idiomaMudou, paginaRepertorizacao_, &TPaginaRepertorizacao::idiomaMudou);
     connect(this, &TFormBrisomar::idiomaMudou, paginaMateriaMedica_, &TPaginaMateriaMedica::idiomaMudou);
     connect(this, &TFormBrisomar::idiomaMudou, paginaBusca_, &TPaginaBusca::idiomaMudou);
     connect(this, &TFormBrisomar::nomenclaturaMudou, paginaMateriaMedica_, &TPaginaMateriaMedica::nomenclaturaMudou);
@@ -321,6 +328,13 @@ void TFormBrisomar::MostrarTema(const std::string& caminhoTema) {
 
 void TFormBrisomar::trocarRepertorio(const std::string& nome) {
     if (interface_.temRepertorioAtivo() && nome == interface_.repertorioAtivo().getNome()) return;
+    // The listed symptoms belong to the repertory being left: the analysis cannot follow.
+    if (paginaRepertorizacao_->temSintomasNaAnalise() &&
+        TDialogos::mensagem(this, textoUi(msg::kTrocarRepertorioFechaAnalise), QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Question) != QMessageBox::Yes) {
+        paginaRepertorizacao_->mostrarRepertorioAtivo();
+        return;
+    }
     try {
         interface_.ativarRepertorio(nome, true);
     } catch (const BExcecao&) {
@@ -368,18 +382,21 @@ void TFormBrisomar::ModoFichaClinica() {
         formulario->show();
     }
     AtualizarTitulo();
-    if (!enviarListaRemedios_) return;
-    enviarListaRemedios_ = false;
-    if (ficha_ != nullptr) {
-        ficha_->CarregaListaRemedios(textoListaRemedios(interface_.obterMateriaMedica()));
-        ficha_->SelecionaRemedios();
+    if (enviarListaRemedios_) {
+        enviarListaRemedios_ = false;
+        if (ficha_ != nullptr) {
+            ficha_->CarregaListaRemedios(textoListaRemedios(interface_.obterMateriaMedica()));
+            ficha_->SelecionaRemedios();
+        }
     }
     verificarDadosMedico();
 }
 
 void TFormBrisomar::verificarDadosMedico() {
+    // Asked at every showing of the clinical record, until the practice address is filled in.
     if (!configuracoes_.medico().getMedico().getEndereco().empty()) return;
     TDialogos::mostrarMensagem(textoUi(msg::kDadosMedicoIncompletos));
+    if (formOpcoes_ != nullptr) formOpcoes_->mostrarDadosPessoais();
     ActionFerramentasOpcoesExecute();
 }
 
@@ -473,7 +490,7 @@ void TFormBrisomar::ActionClienteImprimirSumarioExecute() {
 }
 
 void TFormBrisomar::ActionFerramentasOpcoesExecute() {
-    // The options dialog opens here when it joins the program.
+    if (formOpcoes_ != nullptr) formOpcoes_->executar();
 }
 
 void TFormBrisomar::ActionAjudaDicasExecute() {

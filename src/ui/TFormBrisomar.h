@@ -31,6 +31,7 @@ class QToolBar;
 class TBarraStatus;
 class TDicaListas;
 class TFichaClinica;
+class TFormOpcoes;
 class TNavegador;
 class TPaginaBusca;
 class TPaginaMateriaMedica;
@@ -53,6 +54,8 @@ public:
     void definirSemFichaClinica(const QString& motivo);
     // The dialogs of the menus, created after this window.
     void definirDialogos(QDialog* formSobre, QDialog* formDicas);
+    // The options dialog: what its OK changes (language, naming) every page follows.
+    void definirFormOpcoes(TFormOpcoes* formOpcoes);
 
     // Shows the window where it was at the end of the last run (maximised when it was); the
     // first run at 780 x 570, centred.
@@ -72,8 +75,10 @@ public:
     void MostrarMedicamento(const BMedicamento& medicamento);
     // Enters the search mode on the theme of the path.
     void MostrarTema(const std::string& caminhoTema);
-    // Makes another repertory the active one; every page follows. A repertory that fails to load
-    // leaves everything on the active one and the error passes.
+    // Makes another repertory the active one; every page follows. The analysis closes with the
+    // change, so while it lists symptoms the doctor is asked first; "Não" leaves everything on the
+    // active repertory. A repertory that fails to load leaves everything on the active one and the
+    // error passes.
     void trocarRepertorio(const std::string& nome);
 
     TPaginaRepertorizacao& paginaRepertorizacao() const { return *paginaRepertorizacao_; }
@@ -140,6 +145,7 @@ private:
     TFichaClinica* ficha_ = nullptr;
     QDialog* formSobre_ = nullptr;
     QDialog* formDicas_ = nullptr;
+    TFormOpcoes* formOpcoes_ = nullptr;
     TDicaListas* dicaListas_ = nullptr;
 
     bool construindo_ = true;

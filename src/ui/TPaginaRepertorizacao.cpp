@@ -107,6 +107,30 @@ void TPaginaRepertorizacao::construir() {
 
 void TPaginaRepertorizacao::repertorioMudou() { construir(); }
 
+void TPaginaRepertorizacao::idiomaMudou() {
+    // What the doctor is looking at, found again in the rebuilt trees.
+    const BSintoma* selecionado = arvores_->sintomaSelecionado();
+    const int capitulo = arvores_->indiceCapitulo();
+    QWidget* abaNaFrente = abas->currentWidget();
+    const bool comResultados = abas->isTabVisible(abas->indexOf(resultados_));
+
+    construindo_ = true;
+    try {
+        arvores_->construir();
+        // The rebuilt nodes start unmarked.
+        for (const BSintoma* sintoma : analise_->sintomas()) arvores_->marcarSintoma(sintoma, true);
+        if (selecionado == nullptr || !arvores_->abrirSintoma(*selecionado)) arvores_->mostrarCapitulo(capitulo);
+    } catch (const BExcecaoViolacaoAcesso& erro) {
+        TDialogos::mostrarMensagem(erro);
+    }
+    caracteristicas_->esquecerMostrado();
+    analise_->atualizarTextos();
+    if (comResultados) resultados_->GerarPaginaAnalise();
+    abas->setCurrentWidget(abaNaFrente);
+    construindo_ = false;
+    atualizarSintomaMostrado();
+}
+
 void TPaginaRepertorizacao::mostrarRepertorioAtivo() { arvores_->mostrarRepertorioAtivo(); }
 
 bool TPaginaRepertorizacao::abaRepertorioAtiva() const { return abas->currentWidget() == caracteristicas_; }
@@ -145,6 +169,8 @@ void TPaginaRepertorizacao::MostrarSintoma(const BSintoma& sintoma) {
 void TPaginaRepertorizacao::mostrarAbaRepertorio() { abas->setCurrentWidget(caracteristicas_); }
 
 void TPaginaRepertorizacao::fecharAnalise() { analise_->fecharAnalise(); }
+
+bool TPaginaRepertorizacao::temSintomasNaAnalise() const { return analise_->numeroSintomas() > 0; }
 
 void TPaginaRepertorizacao::atualizarLayout() {
     if (construindo_ || fechando_ || arvores_->numeroArvores() == 0) return;

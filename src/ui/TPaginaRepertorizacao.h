@@ -39,6 +39,8 @@ public:
     void MostrarSintoma(const BSintoma& sintoma);
     // Closes the analysis: the list emptied, the tree marks removed, the results hidden.
     void fecharAnalise();
+    // Whether the analysis lists any symptom.
+    bool temSintomasNaAnalise() const;
     // The tab "Repertório" in front.
     void mostrarAbaRepertorio();
     // After a resize: the panels re-proportioned, the shown symptom written for the new width.
@@ -58,6 +60,10 @@ public:
 public slots:
     // The active repertory changed (the analysis was closed before): rebuild.
     void repertorioMudou();
+    // The language of the repertory texts changed: the choosers and trees are rebuilt with the
+    // analysis marks, the analysis list and the results shown are written again, and the symptom
+    // selected is selected and shown again; the tab in front stays.
+    void idiomaMudou();
     // A patient was opened or closed: the symptoms as reported follow.
     void pacienteMudou();
 

@@ -18,6 +18,7 @@
 #include "ui/TFormAbertura.h"
 #include "ui/TFormBrisomar.h"
 #include "ui/TFormDicas.h"
+#include "ui/TFormOpcoes.h"
 #include "ui/TFormSobre.h"
 #include "ui/TFormSplash.h"
 
@@ -77,6 +78,8 @@ void TPrograma::criarFormularios() {
     formBrisomar_ = std::make_unique<TFormBrisomar>(interface_, *configuracoes_, pastaPrograma_);
     TFormBrisomar* janela = formBrisomar_.get();
     formSobre_ = new TFormSobre(janela);
+    formOpcoes_ = new TFormOpcoes(*configuracoes_, interface_, janela);
+    janela->definirFormOpcoes(formOpcoes_);
     abrirFichaClinica();
     formAbertura_ = new TFormAbertura(configuracoes_->opcoes(), janela);
     const std::filesystem::path dicas(caminhoNativo(QDir(pastaPrograma_).filePath(QStringLiteral("html/dicas.txt"))));

@@ -16,6 +16,7 @@ class TDataModuleClientes;
 class TFormAbertura;
 class TFormBrisomar;
 class TFormDicas;
+class TFormOpcoes;
 class TFormSobre;
 class TFormSplash;
 
@@ -43,6 +44,7 @@ public:
     BInterfaceSintomas& interfaceSintomas() { return interface_; }
     TFormBrisomar* formBrisomar() const { return formBrisomar_.get(); }
     TFormSobre* formSobre() const { return formSobre_; }
+    TFormOpcoes* formOpcoes() const { return formOpcoes_; }
     TFormAbertura* formAbertura() const { return formAbertura_; }
     TFormDicas* formDicas() const { return formDicas_; }
     // The clinical-record data module; nullptr when the records could not be opened.
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<TFormBrisomar> formBrisomar_;
     // Dialogs: children of the main window, which frees them.
     TFormSobre* formSobre_ = nullptr;
+    TFormOpcoes* formOpcoes_ = nullptr;
     TFormAbertura* formAbertura_ = nullptr;
     TFormDicas* formDicas_ = nullptr;
 };

@@ -13,10 +13,12 @@
 #include "ui/TPrograma.h"
 
 RegistroDialogos::RegistroDialogos() {
-    TDialogos::definirMensageiro([this](QWidget*, const QString& texto, QMessageBox::StandardButtons,
+    TDialogos::definirMensageiro([this](QWidget*, const QString& texto, QMessageBox::StandardButtons botoes,
                                         QMessageBox::Icon icone) {
         mensagens.push_back({texto, icone});
-        return QMessageBox::Ok;
+        if (responderMensagem) return responderMensagem(texto, botoes);
+        return botoes.testFlag(QMessageBox::Yes) && !botoes.testFlag(QMessageBox::Ok) ? QMessageBox::Yes
+                                                                                     : QMessageBox::Ok;
     });
     TDialogos::definirExecutorModal([this](QDialog& dialogo) {
         modais << dialogo.objectName();

@@ -23,7 +23,8 @@ class QDialog;
 class TPrograma;
 
 // While it lives, every message box and modal dialog of the program is recorded, not shown.
-// A modal dialog is handed to responderModal (when set) and then accepted.
+// A message box answers what responderMensagem says (when set), else agrees: OK, or "Sim" to a
+// question without OK. A modal dialog is handed to responderModal (when set) and then accepted.
 class RegistroDialogos {
 public:
     struct Mensagem {
@@ -39,6 +40,8 @@ public:
     std::vector<Mensagem> mensagens;
     QStringList modais;  // objectNames of the dialogs shown
     std::function<void(QDialog&)> responderModal;
+    std::function<QMessageBox::StandardButton(const QString& texto, QMessageBox::StandardButtons botoes)>
+        responderMensagem;
 
     QStringList textos() const;
 };

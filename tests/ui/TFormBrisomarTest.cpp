@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -115,6 +116,10 @@ void TFormBrisomarTest::trocaDeModo() {
 
 void TFormBrisomarTest::modoFichaClinicaEnviaRemediosUmaVez() {
     ficha->nome = "Maria";
+    // The options dialog opened by the reminder: the doctor fills in the address.
+    teste->dialogos.responderModal = [](QDialog& dialogo) {
+        dialogo.findChild<QLineEdit*>(QStringLiteral("EditConsultorio"))->setText(QStringLiteral("Rua A, 1"));
+    };
     janela->ModoFichaClinica();
     QCOMPARE(ficha->formulario()->parentWidget()->objectName(), QStringLiteral("PanelFichaClinica"));
     QVERIFY(!ficha->formulario()->isHidden());
@@ -125,12 +130,15 @@ void TFormBrisomarTest::modoFichaClinicaEnviaRemediosUmaVez() {
     QCOMPARE(teste->dialogos.textos(),
              QStringList{QStringLiteral("Alguns dados do médico devem ser preenchidos.\nPara modificar posteriormente "
                                         "estes dados acesse Ferramentas|Opções")});
+    QCOMPARE(teste->dialogos.modais, QStringList{QStringLiteral("FormOpcoes")});
 
     janela->ModoRepertorizacao();
     janela->ModoFichaClinica();
     QCOMPARE(ficha->listasRemedios.size(), std::size_t{1});
     QCOMPARE(ficha->selecoesRemedios, 1);
+    // The address is filled in: no reminder any more.
     QCOMPARE(teste->dialogos.mensagens.size(), std::size_t{1});
+    QCOMPARE(teste->dialogos.modais.size(), 1);
     QCOMPARE(janela->windowTitle(), QStringLiteral("Calvindo - [Maria]"));
 }
 

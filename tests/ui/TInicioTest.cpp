@@ -291,7 +291,7 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         {"ActionFerramentasBusca", Estado::Efeito, {}, [&] { return painel() == QLatin1String("PanelBusca"); }},
         {"ActionFerramentasBackupFichaClinicaGravar", Estado::Indisponivel, {}, {}},
         {"ActionFerramentasBackupFichaClinicaRestaurar", Estado::Indisponivel, {}, {}},
-        {"ActionFerramentasOpcoes", Estado::Indisponivel, {}, {}},
+        {"ActionFerramentasOpcoes", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormOpcoes")); }},
         {"ActionAjudaTopicos", Estado::Indisponivel, {}, {}},
         {"ActionAjudaDicas", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormDicas")); }},
         {"ActionAjudaUpdate", Estado::Oculta, {}, {}},
