@@ -119,7 +119,10 @@ TFormClientes::TFormClientes(TDataModuleClientes& dados, QWidget* pai)
     for (QLineEdit* e : {DBEditNomeTopo, DBEditDataPrimeiraConsulta}) {
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint& p) {
-            TDialogos::protegido([this, e, p] { DBEditContextPopup(e, e->mapToGlobal(p)); });
+            TDialogos::protegido([this, e, p] {
+                DBEditContextPopup(e);
+                PopupMenuCampos->popup(e->mapToGlobal(p));
+            });
         });
     }
     BTabela& mestre = dados_.TableClientes();
@@ -385,7 +388,10 @@ TPaginaFicha* TFormClientes::pagina(int no) {
     PanelPaginas->addWidget(p);
     paginas_[static_cast<std::size_t>(no)] = p;
     connect(p, &TPaginaFicha::menuContextoPedido, this, [this](QWidget* campo, const QPoint& posicao) {
-        TDialogos::protegido([this, campo, posicao] { DBEditContextPopup(campo, posicao); });
+        TDialogos::protegido([this, campo, posicao] {
+            DBEditContextPopup(campo);
+            PopupMenuCampos->popup(posicao);
+        });
     });
     connect(p, &TPaginaFicha::envioSintomaPedido, this,
             [this](QWidget* campo) { TDialogos::protegido([this, campo] { enviarSintomaDoCampo(campo); }); });
@@ -396,7 +402,7 @@ TPaginaFicha* TFormClientes::pagina(int no) {
 // ---------------------------------------------------------------------------------------------
 // Symptoms as reported
 
-void TFormClientes::DBEditContextPopup(QWidget* campo, const QPoint& posicaoGlobal) {
+void TFormClientes::DBEditContextPopup(QWidget* campo) {
     campoMenu_ = campo;
     SintomaPendente = textoSelecionado(campo);
     const bool temSelecao = !SintomaPendente.isEmpty();
@@ -404,7 +410,6 @@ void TFormClientes::DBEditContextPopup(QWidget* campo, const QPoint& posicaoGlob
     ActionCopiar->setEnabled(temSelecao);
     ActionColar->setEnabled(campo->isEnabled());
     ActionEnviarSintomaConformeRelato->setEnabled(pacienteAberto());
-    PopupMenuCampos->popup(posicaoGlobal);
 }
 
 void TFormClientes::enviarSintomaDoCampo(QWidget* campo) {

@@ -91,8 +91,8 @@ public:
     void ActionEnviarSintomaConformeRelatoExecute();
     // A send button of a field: its selected text is sent, or "Nenhum texto selecionado." shown.
     void enviarSintomaDoCampo(QWidget* campo);
-    // The context menu of a text field: its selected text becomes the pending symptom.
-    void DBEditContextPopup(QWidget* campo, const QPoint& posicaoGlobal);
+    // The context menu of a text field about to open: its selected text becomes the pending symptom.
+    void DBEditContextPopup(QWidget* campo);
 
     void ButtonInserirPrimeiroRetornoClick();
     void ButtonInserirRetornoClick();

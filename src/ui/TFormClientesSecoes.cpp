@@ -71,7 +71,7 @@ void TFormClientes::DBEditDNChange() {
     sincronizandoDN_ = true;
     const QDate data = BDataFicha::ler(dn->text());
     mascara->setText(data.isValid() ? BDataFicha::texto(data) : BDataFicha::normalizarSeparadores(dn->text()));
-    mascara->setEnabled(dn->isEnabled());
+    mascara->setEnabled(dados_.TableClientes().temRegistro());
     sincronizandoDN_ = false;
     dnEditado_ = false;
     atualizarIdade(true);
