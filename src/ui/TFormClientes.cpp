@@ -142,6 +142,9 @@ void TFormClientes::criarArvore() {
     TreeViewDadosCliente->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeViewDadosCliente->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeViewDadosCliente->setMinimumWidth(160);
+    // Long captions scroll sideways instead of being cut.
+    TreeViewDadosCliente->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TreeViewDadosCliente->header()->setStretchLastSection(false);
     std::vector<QTreeWidgetItem*> pais;
     for (const TNoFicha& no : TPaginasFicha::nos()) {
         pais.resize(static_cast<std::size_t>(no.nivel));

@@ -47,7 +47,7 @@ QLineEdit* editorDeLinha(QWidget* campo) {
 
 }  // namespace
 
-TVinculoCampos::TVinculoCampos(BTabela& tabela, QObject* pai) : QObject(pai), tabela_(tabela) {
+TVinculoCampos::TVinculoCampos(BTabela& tabela, QObject* pai) : QObject(pai), tabela_(tabela), tabelaViva_(&tabela) {
     connect(&tabela_, &BTabela::registroSaindo, this, &TVinculoCampos::gravarPendentes);
     connect(&tabela_, &BTabela::registroMudou, this, &TVinculoCampos::preencher);
     connect(&tabela_, &BTabela::valorMudou, this, &TVinculoCampos::aoMudarValor);
@@ -240,7 +240,7 @@ QVariant TVinculoCampos::valorCampo(const QWidget* campo) const {
 void TVinculoCampos::aoEditar(QWidget* campo) {
     if (preenchendo_ > 0) return;
     const Ligacao* l = ligacao(campo);
-    if (l == nullptr || !tabela_.temRegistro()) return;
+    if (l == nullptr || !tabelaViva_ || !tabela_.temRegistro()) return;
     pendentes_.insert(campo);
     if (l->tipo == Tipo::Marcacao) gravar(campo);
     emit campoEditado(campo, l->coluna);
@@ -255,7 +255,7 @@ void TVinculoCampos::aoMudarValor(const QString& coluna) {
 bool TVinculoCampos::gravar(QWidget* campo) {
     if (!pendentes_.contains(campo)) return true;
     const Ligacao* l = ligacao(campo);
-    if (l == nullptr || !tabela_.temRegistro()) {
+    if (l == nullptr || !tabelaViva_ || !tabela_.temRegistro()) {
         pendentes_.remove(campo);
         return true;
     }

@@ -97,6 +97,7 @@ private:
     void mostrarRecusa(const std::exception& erro);
 
     BTabela& tabela_;
+    QPointer<BTabela> tabelaViva_;  // null once the table is gone: the widgets then write nothing
     QList<Ligacao> ligacoes_;
     QHash<const QObject*, int> porObjeto_;  // widget (and its inner editor) -> binding
     QSet<const QWidget*> pendentes_;
