@@ -32,8 +32,8 @@
 #include "ui/TFormClientes.h"
 #include "ui/TFormNovoCliente.h"
 #include "ui/TFormRemoverCliente.h"
-#include "ui/TPaginaFicha.h"
-#include "ui/TPaginasFicha.h"
+#include "ui/TPaginaSecao.h"
+#include "ui/TSecoesFicha.h"
 
 namespace {
 
@@ -130,14 +130,14 @@ int main(int argc, char** argv) {
             abrir.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
         }
         std::printf("abrir paciente: %.2f ms (mediana de %d)\n", mediana(abrir), vezes);
-        for (const TDeclaracaoPagina& d : TPaginasFicha::declaracoes()) {
+        for (const TDeclaracaoPagina& d : TSecoesFicha::declaracoes()) {
             relogio.start();
             form.selecionarNo(d.no);
             QApplication::processEvents();
             const double primeira = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
             std::vector<double> outras;
             for (int i = 0; i < vezes; ++i) {
-                form.selecionarNo(TPaginasFicha::kIdentificacao);
+                form.selecionarNo(TSecoesFicha::kIdentificacao);
                 QApplication::processEvents();
                 relogio.start();
                 form.selecionarNo(d.no);
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
                 outras.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
             }
             std::printf("página %2d %-28s primeira vez %.2f ms, depois %.2f ms (mediana de %d)\n", d.no,
-                        qPrintable(TPaginasFicha::nos()[static_cast<std::size_t>(d.no)].legenda), primeira,
+                        qPrintable(TSecoesFicha::nos()[static_cast<std::size_t>(d.no)].legenda), primeira,
                         mediana(outras), vezes);
         }
 
@@ -153,9 +153,9 @@ int main(int argc, char** argv) {
             QDir().mkpath(capturas);
             const QDir saida(capturas);
             form.abrirPaciente(1);
-            form.selecionarNo(TPaginasFicha::kIdentificacao);
+            form.selecionarNo(TSecoesFicha::kIdentificacao);
             capturar(form, saida.filePath(QStringLiteral("ficha-identificacao.png")));
-            form.selecionarNo(TPaginasFicha::kProgramaTerapeutico);
+            form.selecionarNo(TSecoesFicha::kProgramaTerapeutico);
             capturar(form, saida.filePath(QStringLiteral("ficha-programa-terapeutico.png")));
 
             TFormNovoCliente& novo = *form.FormNovoCliente;

@@ -24,7 +24,7 @@
 #include "records/TDataModuleClientes.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TDeclaracaoPagina.h"
-#include "ui/TPaginaFicha.h"
+#include "ui/TPaginaSecao.h"
 #include "ui/TVinculoCampos.h"
 
 namespace {
@@ -73,7 +73,7 @@ TVinculoCampos::Tipo tipoVinculo(Tipo tipo) {
 // One building of one page.
 class Montagem {
 public:
-    Montagem(TDataModuleClientes& dados, TPaginaFicha& pagina) : dados_(dados), pagina_(pagina) {}
+    Montagem(TDataModuleClientes& dados, TPaginaSecao& pagina) : dados_(dados), pagina_(pagina) {}
 
     void montar(const std::vector<TItemPagina>& itens, int celulasPorLinha, QWidget* container) {
         auto* grade = new QGridLayout(container);
@@ -165,7 +165,7 @@ private:
         botao->setAutoRaise(true);
         botao->setVisible(item.botaoEnviarVisivel);
         QPointer<QWidget> campo = w;
-        TPaginaFicha* pagina = &pagina_;
+        TPaginaSecao* pagina = &pagina_;
         QObject::connect(botao, &QToolButton::clicked, &pagina_, [pagina, campo] {
             if (campo) emit pagina->envioSintomaPedido(campo);
         });
@@ -186,7 +186,7 @@ private:
 
     void menuDeContexto(QWidget* w, QWidget* origem) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
-        TPaginaFicha* pagina = &pagina_;
+        TPaginaSecao* pagina = &pagina_;
         QPointer<QWidget> campo = w;
         QObject::connect(w, &QWidget::customContextMenuRequested, &pagina_, [pagina, campo, origem](const QPoint& p) {
             if (campo) emit pagina->menuContextoPedido(campo, origem->mapToGlobal(p));
@@ -271,7 +271,7 @@ private:
     }
 
     TDataModuleClientes& dados_;
-    TPaginaFicha& pagina_;
+    TPaginaSecao& pagina_;
     QList<QWidget*> exclusivo_;
     std::vector<std::pair<QCheckBox*, QString>> habilitacoes_;
 };
@@ -280,11 +280,11 @@ private:
 
 const char* TConstrutorPaginas::dicaEnviar() { return "Enviar sintoma conforme relato"; }
 
-TPaginaFicha* TConstrutorPaginas::construir(const TDeclaracaoPagina& declaracao, QWidget* pai) const {
+TPaginaSecao* TConstrutorPaginas::construir(const TDeclaracaoPagina& declaracao, QWidget* pai) const {
     BTabela* tabela = dados_.tabela(declaracao.tabela);
     if (tabela == nullptr)
         throw BExcecaoBanco(mensagem(msg::kItemNaoEncontrado, msg::kTabela, paraCp1252(declaracao.tabela)));
-    auto pagina = std::make_unique<TPaginaFicha>(declaracao, *tabela, pai);
+    auto pagina = std::make_unique<TPaginaSecao>(declaracao, *tabela, pai);
     Montagem montagem(dados_, *pagina);
     montagem.montar(pagina->declaracao().itens, 1, pagina->conteudo());
     montagem.ligarHabilitacoes();

@@ -6,7 +6,7 @@
 
 class QWidget;
 class TDataModuleClientes;
-class TPaginaFicha;
+class TPaginaSecao;
 struct TDeclaracaoPagina;
 
 class TConstrutorPaginas {
@@ -15,7 +15,7 @@ public:
 
     // The page of the declaration, its widgets filled from the tables' current rows. Throws
     // BExcecaoBanco when a declared table or column does not exist.
-    TPaginaFicha* construir(const TDeclaracaoPagina& declaracao, QWidget* pai = nullptr) const;
+    TPaginaSecao* construir(const TDeclaracaoPagina& declaracao, QWidget* pai = nullptr) const;
 
     // The hint of every send button.
     static const char* dicaEnviar();

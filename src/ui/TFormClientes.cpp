@@ -29,8 +29,8 @@
 #include "ui/TFormAbrirCliente.h"
 #include "ui/TFormNovoCliente.h"
 #include "ui/TFormRemoverCliente.h"
-#include "ui/TPaginaFicha.h"
-#include "ui/TPaginasFicha.h"
+#include "ui/TPaginaSecao.h"
+#include "ui/TSecoesFicha.h"
 #include "ui/TVinculoCampos.h"
 
 namespace {
@@ -54,7 +54,7 @@ TFormClientes::TFormClientes(TDataModuleClientes& dados, QWidget* pai)
     : QWidget(pai), dados_(dados), avisos_(new TAvisosFichaClinica(this)) {
     setObjectName(QStringLiteral("FormClientes"));
     setWindowTitle(QStringLiteral("Calvindo"));
-    paginas_.assign(TPaginasFicha::kNumeroNos, nullptr);
+    paginas_.assign(TSecoesFicha::kNumeroNos, nullptr);
 
     FormNovoCliente = new TFormNovoCliente(this);
     FormNovoCliente->definirRelogio([this] { return dados_.hoje(); });
@@ -146,7 +146,7 @@ void TFormClientes::criarArvore() {
     TreeViewDadosCliente->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TreeViewDadosCliente->header()->setStretchLastSection(false);
     std::vector<QTreeWidgetItem*> pais;
-    for (const TNoFicha& no : TPaginasFicha::nos()) {
+    for (const TNoFicha& no : TSecoesFicha::nos()) {
         pais.resize(static_cast<std::size_t>(no.nivel));
         auto* item = pais.empty() ? new QTreeWidgetItem(TreeViewDadosCliente) : new QTreeWidgetItem(pais.back());
         item->setText(0, no.legenda);
@@ -225,15 +225,15 @@ void TFormClientes::atualizarLegenda() {
 
 bool TFormClientes::gravarPendentes() {
     bool tudo = vinculoTopo_->gravarPendentes();
-    for (TPaginaFicha* p : paginas_)
+    for (TPaginaSecao* p : paginas_)
         if (p != nullptr) tudo = p->gravarPendentes() && tudo;
     return tudo;
 }
 
 void TFormClientes::fecharSemAvisar() {
     gravarPendentes();
-    if (auto* p = widgetDaPagina<QWidget>(TPaginasFicha::kPrimeiroRetorno, "PanelPrimeiroRetorno1")) p->hide();
-    if (auto* b = widgetDaPagina<QWidget>(TPaginasFicha::kPrimeiroRetorno, "ButtonInserirPrimeiroRetorno")) b->show();
+    if (auto* p = widgetDaPagina<QWidget>(TSecoesFicha::kPrimeiroRetorno, "PanelPrimeiroRetorno1")) p->hide();
+    if (auto* b = widgetDaPagina<QWidget>(TSecoesFicha::kPrimeiroRetorno, "ButtonInserirPrimeiroRetorno")) b->show();
     dados_.FechaCliente();
     dados_.LocalizaRetorno({});
     dados_.LocalizaPrescricao(0);
@@ -282,7 +282,7 @@ bool TFormClientes::AbreFicha() {
 void TFormClientes::NovaFicha() {
     fecharSemAvisar();
     dados_.NovoCliente();
-    selecionarNo(TPaginasFicha::kIdentificacao);
+    selecionarNo(TSecoesFicha::kIdentificacao);
     BTabela& mestre = dados_.TableClientes();
     mestre.setValor(QStringLiteral("PrimeiraConsulta"), BDataFicha::texto(dados_.hoje()));
     mestre.gravar();
@@ -348,16 +348,16 @@ int TFormClientes::noAtual() const {
 void TFormClientes::TreeViewDadosClienteChange(QTreeWidgetItem* item) {
     if (item == nullptr) return;
     const int no = item->data(0, Qt::UserRole).toInt();
-    const int seguinte = TPaginasFicha::noSeguinte(no);
+    const int seguinte = TSecoesFicha::noSeguinte(no);
     if (seguinte != no && itensArvore_.size() > 1) {
         TreeViewDadosCliente->setCurrentItem(itensArvore_[static_cast<std::size_t>(seguinte)]);
         return;
     }
-    if (!TPaginasFicha::nos()[static_cast<std::size_t>(no)].pagina.isEmpty()) mostrarPagina(no);
+    if (!TSecoesFicha::nos()[static_cast<std::size_t>(no)].pagina.isEmpty()) mostrarPagina(no);
 }
 
 void TFormClientes::mostrarPagina(int no) {
-    if (TPaginaFicha* p = pagina(no)) {
+    if (TPaginaSecao* p = pagina(no)) {
         PanelPaginas->setCurrentWidget(p);
         return;
     }
@@ -371,32 +371,32 @@ void TFormClientes::mostrarPagina(int no) {
     PanelPaginas->setCurrentWidget(paginaNaoDisponivel_);
 }
 
-TPaginaFicha* TFormClientes::paginaConstruida(int no) const {
+TPaginaSecao* TFormClientes::paginaConstruida(int no) const {
     if (no < 0 || no >= static_cast<int>(paginas_.size())) return nullptr;
     return paginas_[static_cast<std::size_t>(no)];
 }
 
 QWidget* TFormClientes::widgetPagina(int no, const char* nome) const {
-    TPaginaFicha* p = paginaConstruida(no);
+    TPaginaSecao* p = paginaConstruida(no);
     return p ? p->findChild<QWidget*>(QString::fromUtf8(nome)) : nullptr;
 }
 
 QWidget* TFormClientes::paginaVisivel() const { return PanelPaginas->currentWidget(); }
 
-TPaginaFicha* TFormClientes::pagina(int no) {
-    if (TPaginaFicha* p = paginaConstruida(no)) return p;
-    const TDeclaracaoPagina* declaracao = TPaginasFicha::declaracao(no);
+TPaginaSecao* TFormClientes::pagina(int no) {
+    if (TPaginaSecao* p = paginaConstruida(no)) return p;
+    const TDeclaracaoPagina* declaracao = TSecoesFicha::declaracao(no);
     if (declaracao == nullptr) return nullptr;
-    TPaginaFicha* p = TConstrutorPaginas(dados_).construir(*declaracao, PanelPaginas);
+    TPaginaSecao* p = TConstrutorPaginas(dados_).construir(*declaracao, PanelPaginas);
     PanelPaginas->addWidget(p);
     paginas_[static_cast<std::size_t>(no)] = p;
-    connect(p, &TPaginaFicha::menuContextoPedido, this, [this](QWidget* campo, const QPoint& posicao) {
+    connect(p, &TPaginaSecao::menuContextoPedido, this, [this](QWidget* campo, const QPoint& posicao) {
         TDialogos::protegido([this, campo, posicao] {
             DBEditContextPopup(campo);
             PopupMenuCampos->popup(posicao);
         });
     });
-    connect(p, &TPaginaFicha::envioSintomaPedido, this,
+    connect(p, &TPaginaSecao::envioSintomaPedido, this,
             [this](QWidget* campo) { TDialogos::protegido([this, campo] { enviarSintomaDoCampo(campo); }); });
     prepararPagina(no, *p);
     return p;

@@ -1,7 +1,7 @@
 #pragma once
 // The clinical record ("ficha clínica") of the open patient: the section tree on the left, the
 // top strip with the patient's name and first consultation, and the section pages, each built
-// from its declaration (TPaginasFicha) when first shown, its fields bound to the columns of the
+// from its declaration (TSecoesFicha) when first shown, its fields bound to the columns of the
 // clinical-record tables. Edits reach the tables as they are typed and are posted when the doctor
 // leaves the field; everything pending is posted before the form moves to another patient,
 // another follow-up or another prescription, and when it closes.
@@ -36,7 +36,7 @@ class TDataModuleClientes;
 class TFormAbrirCliente;
 class TFormNovoCliente;
 class TFormRemoverCliente;
-class TPaginaFicha;
+class TPaginaSecao;
 class TVinculoCampos;
 
 class TFormClientes : public QWidget, public TFichaClinica {
@@ -80,9 +80,9 @@ public:
     void selecionarNo(int no);
     int noAtual() const;
     // The page of a node, built when first asked for; nullptr for a node without a declared page.
-    TPaginaFicha* pagina(int no);
+    TPaginaSecao* pagina(int no);
     // The page of a node if it was built already.
-    TPaginaFicha* paginaConstruida(int no) const;
+    TPaginaSecao* paginaConstruida(int no) const;
     // The page in front.
     QWidget* paginaVisivel() const;
 
@@ -131,12 +131,12 @@ private:
     void criarMenuCampos();
     void TreeViewDadosClienteChange(QTreeWidgetItem* item);
     void mostrarPagina(int no);
-    void prepararPagina(int no, TPaginaFicha& pagina);
-    void prepararIdentificacao(TPaginaFicha& pagina);
-    void prepararProgramaTerapeutico(TPaginaFicha& pagina);
-    void prepararPrimeiroRetorno(TPaginaFicha& pagina);
-    void prepararRetornos(TPaginaFicha& pagina);
-    void prepararPrescricoes(TPaginaFicha& pagina);
+    void prepararPagina(int no, TPaginaSecao& pagina);
+    void prepararIdentificacao(TPaginaSecao& pagina);
+    void prepararProgramaTerapeutico(TPaginaSecao& pagina);
+    void prepararPrimeiroRetorno(TPaginaSecao& pagina);
+    void prepararRetornos(TPaginaSecao& pagina);
+    void prepararPrescricoes(TPaginaSecao& pagina);
     void aplicarRemedios(int no);
     void atualizarPrimeiraPrescricao();
     void atualizarPrimeiroRetorno();
@@ -158,7 +158,7 @@ private:
     TAvisosFichaClinica* avisos_;
     TVinculoCampos* vinculoTopo_ = nullptr;
     std::vector<QTreeWidgetItem*> itensArvore_;
-    std::vector<TPaginaFicha*> paginas_;
+    std::vector<TPaginaSecao*> paginas_;
     QWidget* paginaNaoDisponivel_ = nullptr;
     QWidget* campoMenu_ = nullptr;
     QStringList remedios_;

@@ -17,8 +17,8 @@
 #include "ui/ConversaoQt.h"
 #include "ui/TDialogos.h"
 #include "ui/TFormClientes.h"
-#include "ui/TPaginaFicha.h"
-#include "ui/TPaginasFicha.h"
+#include "ui/TPaginaSecao.h"
+#include "ui/TSecoesFicha.h"
 #include "ui/TVinculoCampos.h"
 
 namespace {
@@ -28,13 +28,13 @@ const char* const kRemedioPrescricao = "DBComboBoxRemedioAnalise";
 
 }  // namespace
 
-void TFormClientes::prepararPagina(int no, TPaginaFicha& pagina) {
+void TFormClientes::prepararPagina(int no, TPaginaSecao& pagina) {
     switch (no) {
-        case TPaginasFicha::kIdentificacao: prepararIdentificacao(pagina); break;
-        case TPaginasFicha::kProgramaTerapeutico: prepararProgramaTerapeutico(pagina); break;
-        case TPaginasFicha::kPrimeiroRetorno: prepararPrimeiroRetorno(pagina); break;
-        case TPaginasFicha::kRetornosSubsequentes: prepararRetornos(pagina); break;
-        case TPaginasFicha::kPrescricoes: prepararPrescricoes(pagina); break;
+        case TSecoesFicha::kIdentificacao: prepararIdentificacao(pagina); break;
+        case TSecoesFicha::kProgramaTerapeutico: prepararProgramaTerapeutico(pagina); break;
+        case TSecoesFicha::kPrimeiroRetorno: prepararPrimeiroRetorno(pagina); break;
+        case TSecoesFicha::kRetornosSubsequentes: prepararRetornos(pagina); break;
+        case TSecoesFicha::kPrescricoes: prepararPrescricoes(pagina); break;
         default: break;
     }
 }
@@ -49,13 +49,13 @@ void TFormClientes::AtualizaFicha(bool reiniciarArvore) {
     dados_.LocalizaPrescricao(prescricoes_.empty() ? 0 : prescricoes_.back());
     preencherEscolhaPrescricoes();
     SelecionaRemedios();
-    if (reiniciarArvore) selecionarNo(TPaginasFicha::kIdentificacao);
+    if (reiniciarArvore) selecionarNo(TSecoesFicha::kIdentificacao);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Identificação: birth date and age
 
-void TFormClientes::prepararIdentificacao(TPaginaFicha& pagina) {
+void TFormClientes::prepararIdentificacao(TPaginaSecao& pagina) {
     auto* mascara = pagina.findChild<QLineEdit*>(QStringLiteral("MaskEditDN"));
     auto* dn = qobject_cast<QLineEdit*>(pagina.campo(QStringLiteral("DN")));
     connect(dn, &QLineEdit::textChanged, this, [this] { TDialogos::protegido([this] { DBEditDNChange(); }); });
@@ -65,8 +65,8 @@ void TFormClientes::prepararIdentificacao(TPaginaFicha& pagina) {
 }
 
 void TFormClientes::DBEditDNChange() {
-    auto* dn = widgetDaPagina<QLineEdit>(TPaginasFicha::kIdentificacao, "DBEditDN");
-    auto* mascara = widgetDaPagina<QLineEdit>(TPaginasFicha::kIdentificacao, "MaskEditDN");
+    auto* dn = widgetDaPagina<QLineEdit>(TSecoesFicha::kIdentificacao, "DBEditDN");
+    auto* mascara = widgetDaPagina<QLineEdit>(TSecoesFicha::kIdentificacao, "MaskEditDN");
     if (dn == nullptr || mascara == nullptr || sincronizandoDN_) return;
     sincronizandoDN_ = true;
     const QDate data = BDataFicha::ler(dn->text());
@@ -83,8 +83,8 @@ void TFormClientes::MaskEditDNChange() {
 }
 
 void TFormClientes::atualizarIdade(bool gravarData) {
-    auto* mascara = widgetDaPagina<QLineEdit>(TPaginasFicha::kIdentificacao, "MaskEditDN");
-    auto* rotulo = widgetDaPagina<QLabel>(TPaginasFicha::kIdentificacao, "LabelIdadeAtual");
+    auto* mascara = widgetDaPagina<QLineEdit>(TSecoesFicha::kIdentificacao, "MaskEditDN");
+    auto* rotulo = widgetDaPagina<QLabel>(TSecoesFicha::kIdentificacao, "LabelIdadeAtual");
     if (mascara == nullptr || rotulo == nullptr) return;
     const QDate nascimento = BDataFicha::ler(mascara->text());
     const QString idade = BDataFicha::textoIdade(nascimento, dados_.hoje());
@@ -100,7 +100,7 @@ void TFormClientes::atualizarIdade(bool gravarData) {
 }
 
 QString TFormClientes::textoIdade() const {
-    auto* rotulo = widgetDaPagina<QLabel>(TPaginasFicha::kIdentificacao, "LabelIdadeAtual");
+    auto* rotulo = widgetDaPagina<QLabel>(TSecoesFicha::kIdentificacao, "LabelIdadeAtual");
     return rotulo ? rotulo->text() : QString();
 }
 
@@ -117,8 +117,8 @@ bool TFormClientes::eventFilter(QObject* objeto, QEvent* evento) {
 // ---------------------------------------------------------------------------------------------
 // Programa Terapêutico: the first prescription and the remedy lists
 
-void TFormClientes::prepararProgramaTerapeutico(TPaginaFicha&) {
-    aplicarRemedios(TPaginasFicha::kProgramaTerapeutico);
+void TFormClientes::prepararProgramaTerapeutico(TPaginaSecao&) {
+    aplicarRemedios(TSecoesFicha::kProgramaTerapeutico);
     atualizarPrimeiraPrescricao();
 }
 
@@ -127,15 +127,15 @@ void TFormClientes::CarregaListaRemedios(const std::string& abreviaturas) {
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (texto.endsWith(QLatin1Char('\n'))) linhas.removeLast();
     remedios_ = linhas;
-    aplicarRemedios(TPaginasFicha::kProgramaTerapeutico);
-    aplicarRemedios(TPaginasFicha::kPrescricoes);
+    aplicarRemedios(TSecoesFicha::kProgramaTerapeutico);
+    aplicarRemedios(TSecoesFicha::kPrescricoes);
 }
 
 void TFormClientes::aplicarRemedios(int no) {
-    TPaginaFicha* p = paginaConstruida(no);
+    TPaginaSecao* p = paginaConstruida(no);
     if (p == nullptr) return;
     QList<const char*> nomes;
-    if (no == TPaginasFicha::kProgramaTerapeutico)
+    if (no == TSecoesFicha::kProgramaTerapeutico)
         nomes = {std::begin(kRemediosPrimeiraPrescricao), std::end(kRemediosPrimeiraPrescricao)};
     else
         nomes = {kRemedioPrescricao};
@@ -146,8 +146,8 @@ void TFormClientes::aplicarRemedios(int no) {
 }
 
 void TFormClientes::SelecionaRemedios() {
-    for (int no : {TPaginasFicha::kProgramaTerapeutico, TPaginasFicha::kPrescricoes}) {
-        TPaginaFicha* p = paginaConstruida(no);
+    for (int no : {TSecoesFicha::kProgramaTerapeutico, TSecoesFicha::kPrescricoes}) {
+        TPaginaSecao* p = paginaConstruida(no);
         if (p == nullptr) continue;
         for (TVinculoCampos* v : p->vinculos())
             for (QWidget* campo : v->campos())
@@ -156,7 +156,7 @@ void TFormClientes::SelecionaRemedios() {
 }
 
 void TFormClientes::atualizarPrimeiraPrescricao() {
-    auto* grupo = widgetDaPagina<QWidget>(TPaginasFicha::kProgramaTerapeutico, "GroupBoxPrimeiraPrescricao");
+    auto* grupo = widgetDaPagina<QWidget>(TSecoesFicha::kProgramaTerapeutico, "GroupBoxPrimeiraPrescricao");
     if (grupo == nullptr) return;
     BTabela& programa = tabela("TableProgramaTerapeutico");
     bool registrada = false;
@@ -171,7 +171,7 @@ void TFormClientes::atualizarPrimeiraPrescricao() {
 // ---------------------------------------------------------------------------------------------
 // Primeiro Retorno
 
-void TFormClientes::prepararPrimeiroRetorno(TPaginaFicha& pagina) {
+void TFormClientes::prepararPrimeiroRetorno(TPaginaSecao& pagina) {
     auto* botao = pagina.findChild<QPushButton*>(QStringLiteral("ButtonInserirPrimeiroRetorno"));
     connect(botao, &QPushButton::clicked, this,
             [this] { TDialogos::protegido([this] { ButtonInserirPrimeiroRetornoClick(); }); });
@@ -179,8 +179,8 @@ void TFormClientes::prepararPrimeiroRetorno(TPaginaFicha& pagina) {
 }
 
 void TFormClientes::atualizarPrimeiroRetorno() {
-    auto* botao = widgetDaPagina<QWidget>(TPaginasFicha::kPrimeiroRetorno, "ButtonInserirPrimeiroRetorno");
-    auto* painel = widgetDaPagina<QWidget>(TPaginasFicha::kPrimeiroRetorno, "PanelPrimeiroRetorno1");
+    auto* botao = widgetDaPagina<QWidget>(TSecoesFicha::kPrimeiroRetorno, "ButtonInserirPrimeiroRetorno");
+    auto* painel = widgetDaPagina<QWidget>(TSecoesFicha::kPrimeiroRetorno, "PanelPrimeiroRetorno1");
     if (botao == nullptr || painel == nullptr) return;
     BTabela& retorno = tabela("TablePrimeiroRetorno");
     const bool vazio = !retorno.temRegistro() || retorno.valor(QStringLiteral("Data")).toString().trimmed().isEmpty();
@@ -199,7 +199,7 @@ void TFormClientes::ButtonInserirPrimeiroRetornoClick() {
 // ---------------------------------------------------------------------------------------------
 // Retornos subsequentes
 
-void TFormClientes::prepararRetornos(TPaginaFicha& pagina) {
+void TFormClientes::prepararRetornos(TPaginaSecao& pagina) {
     auto* escolha = pagina.findChild<QComboBox*>(QStringLiteral("ComboBoxRetornosSubsequentes"));
     auto* botao = pagina.findChild<QPushButton*>(QStringLiteral("ButtonInserirRetorno"));
     connect(escolha, &QComboBox::currentIndexChanged, this,
@@ -209,7 +209,7 @@ void TFormClientes::prepararRetornos(TPaginaFicha& pagina) {
 }
 
 void TFormClientes::preencherEscolhaRetornos() {
-    auto* escolha = widgetDaPagina<QComboBox>(TPaginasFicha::kRetornosSubsequentes, "ComboBoxRetornosSubsequentes");
+    auto* escolha = widgetDaPagina<QComboBox>(TSecoesFicha::kRetornosSubsequentes, "ComboBoxRetornosSubsequentes");
     if (escolha == nullptr) return;
     const QSignalBlocker bloqueio(escolha);
     escolha->clear();
@@ -217,14 +217,14 @@ void TFormClientes::preencherEscolhaRetornos() {
     BTabela& retornos = dados_.TableRetornosSubsequentes();
     const QDate atual = retornos.temRegistro() ? retornos.valor(QStringLiteral("Data")).toDate() : QDate();
     escolha->setCurrentIndex(atual.isValid() ? escolha->findText(BDataFicha::texto(atual)) : -1);
-    if (auto* botao = widgetDaPagina<QWidget>(TPaginasFicha::kRetornosSubsequentes, "ButtonInserirRetorno"))
+    if (auto* botao = widgetDaPagina<QWidget>(TSecoesFicha::kRetornosSubsequentes, "ButtonInserirRetorno"))
         botao->setEnabled(pacienteAberto());
 }
 
 void TFormClientes::ComboBoxRetornosSubsequentesChange() {
-    auto* escolha = widgetDaPagina<QComboBox>(TPaginasFicha::kRetornosSubsequentes, "ComboBoxRetornosSubsequentes");
+    auto* escolha = widgetDaPagina<QComboBox>(TSecoesFicha::kRetornosSubsequentes, "ComboBoxRetornosSubsequentes");
     if (escolha == nullptr) return;
-    paginaConstruida(TPaginasFicha::kRetornosSubsequentes)->gravarPendentes();
+    paginaConstruida(TSecoesFicha::kRetornosSubsequentes)->gravarPendentes();
     const int i = escolha->currentIndex();
     dados_.LocalizaRetorno(i < 0 ? QDate() : BDataFicha::ler(escolha->itemText(i)));
 }
@@ -247,19 +247,19 @@ void TFormClientes::ButtonInserirRetornoClick() {
 // ---------------------------------------------------------------------------------------------
 // Prescrições e evolução
 
-void TFormClientes::prepararPrescricoes(TPaginaFicha& pagina) {
+void TFormClientes::prepararPrescricoes(TPaginaSecao& pagina) {
     auto* escolha = pagina.findChild<QComboBox*>(QStringLiteral("ComboBoxPrescricoes"));
     auto* botao = pagina.findChild<QPushButton*>(QStringLiteral("ButtonInserirPrescricao"));
     connect(escolha, &QComboBox::currentIndexChanged, this,
             [this] { TDialogos::protegido([this] { ComboBoxPrescricoesChange(); }); });
     connect(botao, &QPushButton::clicked, this,
             [this] { TDialogos::protegido([this] { ButtonInserirPrescricaoClick(); }); });
-    aplicarRemedios(TPaginasFicha::kPrescricoes);
+    aplicarRemedios(TSecoesFicha::kPrescricoes);
     preencherEscolhaPrescricoes();
 }
 
 void TFormClientes::preencherEscolhaPrescricoes() {
-    auto* escolha = widgetDaPagina<QComboBox>(TPaginasFicha::kPrescricoes, "ComboBoxPrescricoes");
+    auto* escolha = widgetDaPagina<QComboBox>(TSecoesFicha::kPrescricoes, "ComboBoxPrescricoes");
     if (escolha == nullptr) return;
     const QSignalBlocker bloqueio(escolha);
     escolha->clear();
@@ -267,14 +267,14 @@ void TFormClientes::preencherEscolhaPrescricoes() {
     BTabela& prescricoes = dados_.TablePrescricoes();
     const int atual = prescricoes.temRegistro() ? prescricoes.valor(QStringLiteral("IdPrescricao")).toInt() : 0;
     escolha->setCurrentIndex(atual > 0 ? escolha->findText(QString::number(atual)) : -1);
-    if (auto* botao = widgetDaPagina<QWidget>(TPaginasFicha::kPrescricoes, "ButtonInserirPrescricao"))
+    if (auto* botao = widgetDaPagina<QWidget>(TSecoesFicha::kPrescricoes, "ButtonInserirPrescricao"))
         botao->setEnabled(pacienteAberto());
 }
 
 void TFormClientes::ComboBoxPrescricoesChange() {
-    auto* escolha = widgetDaPagina<QComboBox>(TPaginasFicha::kPrescricoes, "ComboBoxPrescricoes");
+    auto* escolha = widgetDaPagina<QComboBox>(TSecoesFicha::kPrescricoes, "ComboBoxPrescricoes");
     if (escolha == nullptr) return;
-    paginaConstruida(TPaginasFicha::kPrescricoes)->gravarPendentes();
+    paginaConstruida(TSecoesFicha::kPrescricoes)->gravarPendentes();
     const int i = escolha->currentIndex();
     dados_.LocalizaPrescricao(i < 0 ? 0 : escolha->itemText(i).toInt());
 }

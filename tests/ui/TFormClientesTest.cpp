@@ -31,8 +31,8 @@
 #include "ui/TFormClientes.h"
 #include "ui/TFormNovoCliente.h"
 #include "ui/TFormRemoverCliente.h"
-#include "ui/TPaginaFicha.h"
-#include "ui/TPaginasFicha.h"
+#include "ui/TPaginaSecao.h"
+#include "ui/TSecoesFicha.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ private:
     }
     template <typename T>
     T* widget(TFormClientes& form, int no, const char* nome) {
-        TPaginaFicha* p = form.pagina(no);
+        TPaginaSecao* p = form.pagina(no);
         return p ? p->findChild<T*>(QString::fromUtf8(nome)) : nullptr;
     }
 
@@ -175,8 +175,8 @@ void TFormClientesTest::criarPreencherFecharEReabrir() {
         }
         QCOMPARE(form->NomePaciente(), std::string("Ana D'\xc1vila <i>\"Z\xe9\"</i>"));
         QCOMPARE(form->windowTitle(), kNomeAna);
-        QCOMPARE(form->paginaVisivel(), form->pagina(TPaginasFicha::kIdentificacao));
-        TPaginaFicha* identificacao = form->pagina(TPaginasFicha::kIdentificacao);
+        QCOMPARE(form->paginaVisivel(), form->pagina(TSecoesFicha::kIdentificacao));
+        TPaginaSecao* identificacao = form->pagina(TSecoesFicha::kIdentificacao);
         QCOMPARE(textoDe(identificacao->campo("Nome")), kNomeAna);
         QCOMPARE(form->DBEditNomeTopo->text(), kNomeAna);
         QCOMPARE(widget<QLineEdit>(*form, 0, "MaskEditDN")->text(), QStringLiteral("20/05/1980"));
@@ -191,7 +191,7 @@ void TFormClientesTest::criarPreencherFecharEReabrir() {
         for (const auto& [coluna, valor] : kIdentificacao) escrever(identificacao->campo(coluna), valor);
 
         // Two follow-ups, the second on the same day refused.
-        form->selecionarNo(TPaginasFicha::kRetornosSubsequentes);
+        form->selecionarNo(TSecoesFicha::kRetornosSubsequentes);
         auto* escolhaRetorno = widget<QComboBox>(*form, 30, "ComboBoxRetornosSubsequentes");
         QCOMPARE(escolhaRetorno->count(), 0);
         QVERIFY(!form->pagina(30)->campo("Texto")->isEnabled());  // no follow-up: the text is inert
@@ -212,8 +212,8 @@ void TFormClientesTest::criarPreencherFecharEReabrir() {
         escrever(form->pagina(30)->campo("Texto"), QStringLiteral("segundo retorno"));
 
         // A prescription.
-        form->selecionarNo(TPaginasFicha::kPrescricoes);
-        TPaginaFicha* prescricao = form->pagina(TPaginasFicha::kPrescricoes);
+        form->selecionarNo(TSecoesFicha::kPrescricoes);
+        TPaginaSecao* prescricao = form->pagina(TSecoesFicha::kPrescricoes);
         widget<QPushButton>(*form, 31, "ButtonInserirPrescricao")->click();
         QCOMPARE(widget<QComboBox>(*form, 31, "ComboBoxPrescricoes")->currentText(), QStringLiteral("1"));
         auto* remedio = widget<QComboBox>(*form, 31, "DBComboBoxRemedioAnalise");
@@ -228,7 +228,7 @@ void TFormClientesTest::criarPreencherFecharEReabrir() {
         sair(dataPrescricao);
 
         // The first return.
-        form->selecionarNo(TPaginasFicha::kPrimeiroRetorno);
+        form->selecionarNo(TSecoesFicha::kPrimeiroRetorno);
         auto* painelRetorno = widget<QWidget>(*form, 29, "PanelPrimeiroRetorno1");
         auto* botaoRetorno = widget<QPushButton>(*form, 29, "ButtonInserirPrimeiroRetorno");
         QVERIFY(painelRetorno->isHidden() && !botaoRetorno->isHidden());
@@ -252,7 +252,7 @@ void TFormClientesTest::criarPreencherFecharEReabrir() {
     auto form = novoFormulario();
     QVERIFY(abrirPorNome(*form, QStringLiteral("ana d'avila")));
     QCOMPARE(form->NomePaciente(), std::string("Ana D'\xc1vila <i>\"Z\xe9\"</i>"));
-    TPaginaFicha* identificacao = form->pagina(TPaginasFicha::kIdentificacao);
+    TPaginaSecao* identificacao = form->pagina(TSecoesFicha::kIdentificacao);
     for (const auto& [coluna, valor] : kIdentificacao) QCOMPARE(textoDe(identificacao->campo(coluna)), valor);
     QCOMPARE(widget<QLineEdit>(*form, 0, "MaskEditDN")->text(), QStringLiteral("20/05/1980"));
     QCOMPARE(form->textoIdade(), QStringLiteral("40 anos"));
@@ -265,7 +265,7 @@ void TFormClientesTest::criarPreencherFecharEReabrir() {
     escolhaRetorno->setCurrentIndex(0);
     QCOMPARE(textoDe(form->pagina(30)->campo("Texto")), QStringLiteral("primeiro retorno: melhor"));
 
-    TPaginaFicha* prescricao = form->pagina(TPaginasFicha::kPrescricoes);
+    TPaginaSecao* prescricao = form->pagina(TSecoesFicha::kPrescricoes);
     QCOMPARE(widget<QComboBox>(*form, 31, "ComboBoxPrescricoes")->currentText(), QStringLiteral("1"));
     QCOMPARE(widget<QComboBox>(*form, 31, "DBComboBoxRemedioAnalise")->currentIndex(), 2);
     QCOMPARE(textoDe(prescricao->campo("Potencia")), QStringLiteral("30CH"));
@@ -287,8 +287,8 @@ void TFormClientesTest::duasInstanciasGravamColunasDiferentes() {
     TFormClientes formB(*dadosB);
     QVERIFY(formB.abrirPaciente(1));
 
-    TPaginaFicha* a = formA->pagina(0);
-    TPaginaFicha* b = formB.pagina(0);
+    TPaginaSecao* a = formA->pagina(0);
+    TPaginaSecao* b = formB.pagina(0);
     escrever(a->campo("Cidade"), QStringLiteral("Curitiba"));
     escrever(b->campo("Profissao"), QStringLiteral("Engenheira"));
     const QString religiaoA(200, QLatin1Char('a'));
@@ -371,7 +371,7 @@ void TFormClientesTest::remediosReselecionadosAoAbrirOutro() {
     banco->executar(QStringLiteral("UPDATE \"ProgramaTerapeutico\" SET \"Remedio2\" = 'Nux-v' WHERE \"IdCliente\" = 2"));
     auto form = std::make_unique<TFormClientes>(*dados);
     QVERIFY(form->abrirPaciente(1));
-    form->selecionarNo(TPaginasFicha::kProgramaTerapeutico);
+    form->selecionarNo(TSecoesFicha::kProgramaTerapeutico);
     auto* remedio1 = widget<QComboBox>(*form, 27, "DBComboBoxRemedio1");
     auto* remedio2 = widget<QComboBox>(*form, 27, "DBComboBoxRemedio2");
     auto* grupo = widget<QWidget>(*form, 27, "GroupBoxPrimeiraPrescricao");
@@ -441,8 +441,8 @@ void TFormClientesTest::arvorePulaNosDeGrupo() {
         QCOMPARE(form->paginaVisivel()->objectName(), QString::fromLatin1(c.pagina));
     }
     // Pages are built when first shown.
-    QVERIFY(form->paginaConstruida(TPaginasFicha::kDiagnostico) != nullptr);
-    QVERIFY(form->paginaConstruida(TPaginasFicha::kPrescricoes) == nullptr);
+    QVERIFY(form->paginaConstruida(TSecoesFicha::kDiagnostico) != nullptr);
+    QVERIFY(form->paginaConstruida(TSecoesFicha::kPrescricoes) == nullptr);
 }
 
 void TFormClientesTest::enviarSintomaConformeRelato() {
@@ -474,7 +474,7 @@ void TFormClientesTest::enviarSintomaConformeRelato() {
     QVERIFY(form->abrirPaciente(1));
     cidade = qobject_cast<QLineEdit*>(form->pagina(0)->campo("Cidade"));
     enviarPeloMenu(QStringLiteral("c"), QStringLiteral("c"));
-    auto* lista = qobject_cast<QPlainTextEdit*>(form->pagina(TPaginasFicha::kDiagnostico)->campo("SintomaConformeRelato"));
+    auto* lista = qobject_cast<QPlainTextEdit*>(form->pagina(TSecoesFicha::kDiagnostico)->campo("SintomaConformeRelato"));
     QCOMPARE(lista->toPlainText(), QStringLiteral("a\nb\nc"));
     // The context menu with nothing selected appends an empty line.
     dialogos->limpar();
@@ -483,8 +483,8 @@ void TFormClientesTest::enviarSintomaConformeRelato() {
     QCOMPARE(lista->toPlainText(), QStringLiteral("a\nb\nc\n"));
 
     // A send button with nothing selected says so; with a selection it sends it.
-    auto* comentario = qobject_cast<QLineEdit*>(form->pagina(TPaginasFicha::kDiagnostico)->campo("ComentarioAtitudeConsulta"));
-    auto* botao = widget<QToolButton>(*form, TPaginasFicha::kDiagnostico, "SpeedButtonDiagnosticoAtitude");
+    auto* comentario = qobject_cast<QLineEdit*>(form->pagina(TSecoesFicha::kDiagnostico)->campo("ComentarioAtitudeConsulta"));
+    auto* botao = widget<QToolButton>(*form, TSecoesFicha::kDiagnostico, "SpeedButtonDiagnosticoAtitude");
     QVERIFY(botao->isHidden());
     QCOMPARE(botao->toolTip(), QStringLiteral("Enviar sintoma conforme relato"));
     dialogos->limpar();
@@ -506,7 +506,7 @@ void TFormClientesTest::marcacoesExclusivas() {
     abrirBanco(false);
     auto form = novoFormulario();
     QVERIFY(criarPaciente(*form, QStringLiteral("Ana"), QStringLiteral("01021990"), 0));
-    form->selecionarNo(TPaginasFicha::kProgramaTerapeutico);
+    form->selecionarNo(TSecoesFicha::kProgramaTerapeutico);
     auto marca = [&](const char* nome) { return widget<QCheckBox>(*form, 27, nome); };
     auto gravado = [&](const char* coluna) { return valorBanco("ProgramaTerapeutico", coluna, 1).toBool(); };
     marca("DBCheckBoxNivelTerapeutico2")->click();

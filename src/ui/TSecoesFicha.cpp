@@ -1,4 +1,4 @@
-#include "ui/TPaginasFicha.h"
+#include "ui/TSecoesFicha.h"
 
 namespace {
 
@@ -53,13 +53,13 @@ QStringList itens(std::initializer_list<const char*> textos) {
 }
 
 TDeclaracaoPagina pagina(int no, std::vector<TItemPagina> itensPagina) {
-    const TNoFicha& n = TPaginasFicha::nos()[static_cast<std::size_t>(no)];
+    const TNoFicha& n = TSecoesFicha::nos()[static_cast<std::size_t>(no)];
     return {no, n.pagina, n.tabela, std::move(itensPagina)};
 }
 
 // Node 0. The birth date is edited in MaskEditDN, which the form copies into the hidden DBEditDN.
 TDeclaracaoPagina identificacao() {
-    return pagina(TPaginasFicha::kIdentificacao, {
+    return pagina(TSecoesFicha::kIdentificacao, {
         grupo("", {
             texto(u("Nome do paciente:"), "Nome").nome("DBEditNome").largura(2),
             dataLivre(u("Data de nascimento:"), "MaskEditDN"),
@@ -86,7 +86,7 @@ TDeclaracaoPagina identificacao() {
 
 // Node 26. The list of symptoms as reported is filled by "Enviar sintoma conforme relato".
 TDeclaracaoPagina diagnostico() {
-    return pagina(TPaginasFicha::kDiagnostico, {
+    return pagina(TSecoesFicha::kDiagnostico, {
         grupo("", {
             memo(u("Sintomas para análise"), "SintomaConformeRelato").nome("DBMemoSintomaConformeRelato").linhas(6),
             lista(u("Miasma dominante"), "Miasmadominante",
@@ -148,7 +148,7 @@ TDeclaracaoPagina diagnostico() {
 // Node 27. The first prescription is shown, disabled, only when one was recorded (the form decides);
 // new prescriptions are entered on node 31.
 TDeclaracaoPagina programaTerapeutico() {
-    return pagina(TPaginasFicha::kProgramaTerapeutico, {
+    return pagina(TSecoesFicha::kProgramaTerapeutico, {
         grupo(u("Estratégia terapêutica"), {
             marca(u("1º Nível"), "NivelUm").nome("DBCheckBoxNivelTerapeutico1"),
             marca(u("2º Nível"), "NivelDois").nome("DBCheckBoxNivelTerapeutico2"),
@@ -183,7 +183,7 @@ TDeclaracaoPagina programaTerapeutico() {
 
 // Node 29. The button records the first return; the inner page holds its fields.
 TDeclaracaoPagina primeiroRetorno() {
-    return pagina(TPaginasFicha::kPrimeiroRetorno, {
+    return pagina(TSecoesFicha::kPrimeiroRetorno, {
         botao(u("Inserir primeiro retorno"), "ButtonInserirPrimeiroRetorno"),
         painel("PanelPrimeiroRetorno1", {
             grupo("", {
@@ -224,7 +224,7 @@ TDeclaracaoPagina primeiroRetorno() {
 
 // Node 30. The chooser stands the follow-ups on one day; "Inserir retorno" adds today's.
 TDeclaracaoPagina retornosSubsequentes() {
-    return pagina(TPaginasFicha::kRetornosSubsequentes, {
+    return pagina(TSecoesFicha::kRetornosSubsequentes, {
         grupo("", {
             escolha(u("Data do retorno"), "ComboBoxRetornosSubsequentes"),
             botao(u("Inserir retorno"), "ButtonInserirRetorno").largura(1),
@@ -236,7 +236,7 @@ TDeclaracaoPagina retornosSubsequentes() {
 // Node 31. The chooser stands the prescriptions on one number; the general conclusion is one text
 // per patient, kept in "Analise.db".
 TDeclaracaoPagina prescricoes() {
-    return pagina(TPaginasFicha::kPrescricoes, {
+    return pagina(TSecoesFicha::kPrescricoes, {
         grupo("", {
             escolha(u("Prescrição"), "ComboBoxPrescricoes"),
             botao(u("Inserir prescrição"), "ButtonInserirPrescricao"),
@@ -276,19 +276,19 @@ std::vector<TDeclaracaoPagina> montarDeclaracoes() {
 
 }  // namespace
 
-const std::vector<TNoFicha>& TPaginasFicha::nos() {
+const std::vector<TNoFicha>& TSecoesFicha::nos() {
     static const std::vector<TNoFicha> n = montarNos();
     return n;
 }
 
-int TPaginasFicha::noSeguinte(int no) { return no == 7 || no == 13 || no == 28 ? no + 1 : no; }
+int TSecoesFicha::noSeguinte(int no) { return no == 7 || no == 13 || no == 28 ? no + 1 : no; }
 
-const std::vector<TDeclaracaoPagina>& TPaginasFicha::declaracoes() {
+const std::vector<TDeclaracaoPagina>& TSecoesFicha::declaracoes() {
     static const std::vector<TDeclaracaoPagina> d = montarDeclaracoes();
     return d;
 }
 
-const TDeclaracaoPagina* TPaginasFicha::declaracao(int no) {
+const TDeclaracaoPagina* TSecoesFicha::declaracao(int no) {
     for (const TDeclaracaoPagina& d : declaracoes())
         if (d.no == no) return &d;
     return nullptr;

@@ -14,10 +14,10 @@
 class BTabela;
 class TVinculoCampos;
 
-class TPaginaFicha : public QScrollArea {
+class TPaginaSecao : public QScrollArea {
     Q_OBJECT
 public:
-    TPaginaFicha(const TDeclaracaoPagina& declaracao, BTabela& tabela, QWidget* pai = nullptr);
+    TPaginaSecao(const TDeclaracaoPagina& declaracao, BTabela& tabela, QWidget* pai = nullptr);
 
     const TDeclaracaoPagina& declaracao() const { return declaracao_; }
     // The page's own table.

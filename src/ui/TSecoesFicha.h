@@ -16,7 +16,7 @@ struct TNoFicha {
     QString tabela;  // component of the page's table
 };
 
-class TPaginasFicha {
+class TSecoesFicha {
 public:
     static constexpr int kNumeroNos = 34;
     static constexpr int kIdentificacao = 0;

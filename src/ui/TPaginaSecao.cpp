@@ -1,9 +1,9 @@
-#include "ui/TPaginaFicha.h"
+#include "ui/TPaginaSecao.h"
 
 #include "records/BTabela.h"
 #include "ui/TVinculoCampos.h"
 
-TPaginaFicha::TPaginaFicha(const TDeclaracaoPagina& declaracao, BTabela& tabela, QWidget* pai)
+TPaginaSecao::TPaginaSecao(const TDeclaracaoPagina& declaracao, BTabela& tabela, QWidget* pai)
     : QScrollArea(pai), declaracao_(declaracao), tabela_(tabela) {
     setObjectName(declaracao_.nome);
     setWidgetResizable(true);
@@ -13,20 +13,20 @@ TPaginaFicha::TPaginaFicha(const TDeclaracaoPagina& declaracao, BTabela& tabela,
     setWidget(conteudo);
 }
 
-TVinculoCampos& TPaginaFicha::vinculo(BTabela& tabela) {
+TVinculoCampos& TPaginaSecao::vinculo(BTabela& tabela) {
     for (TVinculoCampos* v : vinculos_)
         if (&v->tabela() == &tabela) return *v;
     vinculos_.push_back(new TVinculoCampos(tabela, this));
     return *vinculos_.back();
 }
 
-TVinculoCampos* TPaginaFicha::vinculoDe(const QWidget* campo) const {
+TVinculoCampos* TPaginaSecao::vinculoDe(const QWidget* campo) const {
     for (TVinculoCampos* v : vinculos_)
         if (v->contem(campo)) return v;
     return nullptr;
 }
 
-QWidget* TPaginaFicha::campo(const QString& coluna, const QString& componenteTabela) const {
+QWidget* TPaginaSecao::campo(const QString& coluna, const QString& componenteTabela) const {
     BTabela* alvo = &tabela_;
     for (TVinculoCampos* v : vinculos_) {
         const bool estaTabela = componenteTabela.isEmpty() ? &v->tabela() == alvo
@@ -37,12 +37,12 @@ QWidget* TPaginaFicha::campo(const QString& coluna, const QString& componenteTab
     return nullptr;
 }
 
-bool TPaginaFicha::gravarPendentes() {
+bool TPaginaSecao::gravarPendentes() {
     bool tudo = true;
     for (TVinculoCampos* v : vinculos_) tudo = v->gravarPendentes() && tudo;
     return tudo;
 }
 
-void TPaginaFicha::descartarPendentes() {
+void TPaginaSecao::descartarPendentes() {
     for (TVinculoCampos* v : vinculos_) v->descartarPendentes();
 }
