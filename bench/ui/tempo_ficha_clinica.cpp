@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
     if (!postgres.isEmpty()) {
         BBancoFichaClinica admin(servidor(postgres));
         admin.abrir();
+        admin.executar(QStringLiteral("SET client_min_messages = warning"));
         admin.executar(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(esquema));
     }
     return 0;
