@@ -164,7 +164,6 @@ inline constexpr std::string_view kDesejaRemoverPaciente =
 inline constexpr std::string_view kRetornoRepetido = "Já existe um retorno deste cliente com a data de hoje.";
 inline constexpr std::string_view kSintomaConformeRelatoAdicionado = "Sintoma conforme relato adicionado: '%s'";
 inline constexpr std::string_view kNenhumTextoSelecionado = "Nenhum texto selecionado.";
-inline constexpr std::string_view kAindaNaoDisponivel = "Ainda não disponível.";
 }  // namespace msg
 
 // A message text of this header in Windows-1252 (no placeholders filled).
