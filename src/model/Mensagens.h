@@ -153,6 +153,21 @@ inline constexpr std::string_view kNenhumPacienteAberto = "Nenhum paciente abert
 inline constexpr std::string_view kTabela = "Tabela";
 // Title of a saved repertorization stored without one: "Repertorização" + " " + its number.
 inline constexpr std::string_view kRepertorizacao = "Repertorização";
+
+// Patients and the clinical record form.
+inline constexpr std::string_view kPaciente = "Paciente";
+inline constexpr std::string_view kDadosPacienteIncompletos =
+    "Para inserir algum paciente é preciso digitar nome, data de nascimento e sexo do paciente.";
+inline constexpr std::string_view kDataInvalida = "Data inválida.";
+inline constexpr std::string_view kPacienteRepetido =
+    "Já existe um paciente chamado %s nascido em %s. Deseja inserir outro paciente com o mesmo nome e a "
+    "mesma data de nascimento?";
+inline constexpr std::string_view kDesejaRemoverPaciente =
+    "Deseja realmente remover o paciente %s? Para removê-lo, marque a opção abaixo e clique em Ok. Não será "
+    "possível desfazer esta operação.";
+inline constexpr std::string_view kRetornoRepetido = "Já existe um retorno deste cliente com a data de hoje.";
+inline constexpr std::string_view kSintomaConformeRelatoAdicionado = "Sintoma conforme relato adicionado: '%s'";
+inline constexpr std::string_view kNenhumTextoSelecionado = "Nenhum texto selecionado.";
 }  // namespace msg
 
 // A message text of this header in Windows-1252 (no placeholders filled).

@@ -32,6 +32,7 @@ void BTabela::abrir() {
 
 void BTabela::fechar() {
     if (!estaAberta()) return;
+    if (temRegistro_) emit registroSaindo();
     if (emEdicao()) gravar();
     estado_ = Estado::Fechada;
     temRegistro_ = false;
@@ -89,6 +90,7 @@ void BTabela::carregar(QSqlQuery& q) {
 
 bool BTabela::localizar(const QStringList& colunas, const QVariantList& valores) {
     if (!estaAberta()) abrir();
+    if (temRegistro_) emit registroSaindo();
     if (emEdicao()) gravar();
     QStringList condicao;
     QVariantList ligados;

@@ -78,6 +78,9 @@ public:
     std::vector<BCampoBanco> campos() const;
 
 signals:
+    // The table is about to leave its current row (a locate, closing): the last moment to set the
+    // values of edits not handed over yet, so that they are posted with the row.
+    void registroSaindo();
     // The current row is another one, or none (a locate, a delete, closing).
     void registroMudou();
     // Opened, closed, edit entered, posted or cancelled.

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-// One patient of the list of patients: name, first telephone, identifier.
+// One patient of the list of patients: name, first telephone, identifier, and the birth date as
+// stored (text, day/month/year).
 struct BItemCliente {
     std::string nome;
     std::string telefone;
     int id = 0;
+    std::string nascimento;
 };
 
 // One symptom of a saved repertorization: its identifier in the repertory, its mark in the

@@ -278,12 +278,13 @@ bool TDataModuleClientes::LocalizaRetorno(const QDate& data) {
 
 std::vector<BItemCliente> TDataModuleClientes::ListaClientes() {
     std::vector<BItemCliente> itens;
-    QSqlQuery consulta = banco_->executar(QStringLiteral("SELECT %1, %2, %3 FROM %4")
+    QSqlQuery consulta = banco_->executar(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5")
                                               .arg(q(kIdCliente), q(QStringLiteral("Nome")),
-                                                   q(QStringLiteral("Telefone1")), q(nomeSql(0))));
+                                                   q(QStringLiteral("Telefone1")), q(QStringLiteral("DN")),
+                                                   q(nomeSql(0))));
     while (consulta.next())
         itens.push_back({paraCp1252(consulta.value(1).toString()), paraCp1252(consulta.value(2).toString()),
-                         consulta.value(0).toInt()});
+                         consulta.value(0).toInt(), paraCp1252(consulta.value(3).toString())});
     std::sort(itens.begin(), itens.end(), antes);
     return itens;
 }

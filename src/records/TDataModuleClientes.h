@@ -67,7 +67,7 @@ public:
     // Stands the follow-ups on this day of the current patient; a null date or a missing day closes them.
     bool LocalizaRetorno(const QDate& data);
 
-    // Every patient, by name (ignoring case and accents).
+    // Every patient, by name (ignoring case and accents), with the birth date as stored.
     std::vector<BItemCliente> ListaClientes();
     // Every patient's name by name, followed by " [" + id + "]" when asked.
     std::vector<std::string> ListaNomesClientes(bool comIdentificadores);
@@ -114,6 +114,7 @@ public:
     BBancoFichaClinica& banco() { return *banco_; }
     // The source of today's date (the system clock unless replaced).
     void definirRelogio(std::function<QDate()> hoje) { hoje_ = std::move(hoje); }
+    QDate hoje() const { return hoje_(); }
 
 private:
     void LocalizaRegistro(BTabela& tabela, int id);

@@ -32,6 +32,8 @@ QMessageBox::StandardButton TDialogos::mensagem(QWidget* dono, const QString& te
     if (mensageiro()) return mensageiro()(dono, texto, botoes, icone);
     if (dono == nullptr) dono = QApplication::activeWindow();
     QMessageBox caixa(icone, QStringLiteral("Calvindo"), texto, botoes, dono);
+    // Texts carry the doctor's own words (a patient's name, a symptom): never read as markup.
+    caixa.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(caixa.exec());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 class QWidget;
+class TAvisosFichaClinica;
 
 class TFichaClinica {
 public:
@@ -38,6 +39,8 @@ public:
     virtual void MostrarRecibo() = 0;
     // Closes the clinical record form at the end of the run.
     virtual void FecharFormulario() = 0;
-    // The open patient's symptoms as reported (rich text as stored); empty when no patient is open.
+    // The open patient's symptoms as reported (plain text, one per line); empty when no patient is open.
     virtual std::string TextoSintomasConformeRelato() const = 0;
+    // The signals of the changes of the open patient; nullptr when the record sends none.
+    virtual TAvisosFichaClinica* avisos() { return nullptr; }
 };
