@@ -144,6 +144,31 @@ inline constexpr std::string_view kNenhumPacienteAberto = "Nenhum paciente abert
 inline constexpr std::string_view kTabela = "Tabela";
 // Title of a saved repertorization stored without one: "Repertorização" + " " + its number.
 inline constexpr std::string_view kRepertorizacao = "Repertorização";
+
+// Saved analyses: the save, rename and open dialogs, the question before an analysis is closed, and
+// the import of old analysis files (".ana").
+inline constexpr std::string_view kNomeAnalise = "nome [%s] ";
+inline constexpr std::string_view kNomeJaExiste = "já existe!";
+inline constexpr std::string_view kNomeComecaComBranco = "contém caracter(es) em brancos no início!";
+inline constexpr std::string_view kNomeComecaComDigito = "contém digito(s) no início!";
+inline constexpr std::string_view kAnaliseGravada = "Análise [%s] gravada com sucesso!";
+inline constexpr std::string_view kTituloCaractereInvalido =
+    "O título contém caracteres que não podem ser gravados: \"%s\".";
+inline constexpr std::string_view kEstudoDeCaso = "Estudo de caso";
+inline constexpr std::string_view kConfirmarExclusaoRepertorizacao = "Tem certeza que deseja excluir a repertorização?";
+inline constexpr std::string_view kTituloExclusaoRepertorizacao = "Confirmar exclusão de repertorização";
+inline constexpr std::string_view kSalvarAnaliseAtual = "Salvar a análise atual?";
+// Symptoms of a saved or old analysis that the repertory does not have are left out.
+inline constexpr std::string_view kSintomasOmitidos =
+    "%d sintoma(s) que o repertório não tem mais foi(ram) deixado(s) de fora da análise.";
+// An old analysis file is renamed to ".bak" before it is read, so that it is never imported twice.
+inline constexpr std::string_view kAnaliseAntigaNaoRenomeada =
+    "Análises antigas não importadas: não foi possível renomear o arquivo %s para %s.";
+inline constexpr std::string_view kAnalisesAntigasSemMapa =
+    "Análises antigas não importadas: o arquivo %s, que liga os sintomas antigos aos do repertório, falta ou está "
+    "vazio.";
+inline constexpr std::string_view kMapaIdsIncompleto =
+    "O arquivo %s não contém só pares de números: foram lidos os %d primeiros pares.";
 }  // namespace msg
 
 // A message text of this header in Windows-1252 (no placeholders filled).
