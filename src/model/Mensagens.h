@@ -158,6 +158,9 @@ inline constexpr std::string_view kEstudoDeCaso = "Estudo de caso";
 inline constexpr std::string_view kConfirmarExclusaoRepertorizacao = "Tem certeza que deseja excluir a repertorização?";
 inline constexpr std::string_view kTituloExclusaoRepertorizacao = "Confirmar exclusão de repertorização";
 inline constexpr std::string_view kSalvarAnaliseAtual = "Salvar a análise atual?";
+// An analysis is saved with the repertory its symptoms come from.
+inline constexpr std::string_view kAnaliseDeOutroRepertorio =
+    "Os sintomas desta análise não são do repertório %s: volte ao repertório em que ela foi feita para salvá-la.";
 // Symptoms of a saved or old analysis that the repertory does not have are left out.
 inline constexpr std::string_view kSintomasOmitidos =
     "%d sintoma(s) que o repertório não tem mais foi(ram) deixado(s) de fora da análise.";

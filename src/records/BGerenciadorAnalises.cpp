@@ -171,6 +171,10 @@ int BGerenciadorAnalises::GravarAnalise(const BRepertorizacao& repertorizacao) {
     for (int i = 0; i < repertorizacao.numeroSintomas(); ++i) {
         const BSintoma* sintoma = repertorizacao.sintoma(i);
         if (sintoma == nullptr) continue;
+        // Bound to another repertory than the one it was made in, its identifiers would name
+        // other symptoms there.
+        if (!repertorio->getSintomas().contemId(sintoma->getId()) || repertorio->sintomaPorId(sintoma->getId()) != sintoma)
+            throw BExcecaoValorInvalido(mensagem(msg::kAnaliseDeOutroRepertorio, repertorio->getNome()));
         const bool temSlot = i < controlador.numeroSintomas();
         salva.sintomas.push_back({sintoma->getId(), temSlot && controlador.getFiltroCombinado().marcado(i),
                                   temSlot ? controlador.getFiltroPonderado().peso(i) : 1.0});

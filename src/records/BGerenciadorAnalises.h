@@ -63,7 +63,8 @@ public:
 
     // Saves the repertorization (its title, symptoms, marks and weights) as a new analysis of the
     // open patient (0 when none) in its repertory; answers its number. BExcecaoViolacaoAcesso when
-    // the repertorization has no repertory.
+    // the repertorization has no repertory, BExcecaoValorInvalido when a symptom is not of that
+    // repertory (the repertorization was bound to another after its symptoms were chosen).
     int GravarAnalise(const BRepertorizacao& repertorizacao);
     // Gives the listed analysis of that number a new title, in the database and in the list. The
     // analysis must belong to the open patient (0 when none), as the database finds it by that.

@@ -4,8 +4,6 @@
 
 QString deCp1252(const std::string& cp1252) { return QString::fromStdString(cp1252ParaUtf8(cp1252)); }
 
-std::string paraCp1252(const QString& texto) { return utf8ParaCp1252(texto.toStdString()); }
-
 QString textoUi(std::string_view mensagemUtf8) {
     return QString::fromUtf8(mensagemUtf8.data(), static_cast<qsizetype>(mensagemUtf8.size()));
 }

@@ -151,6 +151,12 @@ TEST_P(GerenciadorAnalisesTest, SavesUnderTheOpenPatientAndListsAnEmptyTitleByIt
 
     BRepertorizacao semRepertorio;
     EXPECT_EQ(mensagemDe([&] { g->GravarAnalise(semRepertorio); }), cp("Não há nenhum repertório ativo."));
+    // Symptoms chosen in Calvindo, the repertorization bound to Varenne since (same identifiers).
+    atual.setRepertorio(&varenne);
+    EXPECT_EQ(mensagemDe([&] { g->GravarAnalise(atual); }),
+              cp("Os sintomas desta análise não são do repertório Varenne: volte ao repertório em que ela foi feita "
+                 "para salvá-la."));
+    EXPECT_EQ(modulo->MaxIdRepertorizacao(paciente), 2);
 }
 
 TEST_P(GerenciadorAnalisesTest, SavedSymptomsTheRepertoryNoLongerHasAreLeftOutAndCounted) {

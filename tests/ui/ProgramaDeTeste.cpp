@@ -13,10 +13,10 @@
 #include "ui/TPrograma.h"
 
 RegistroDialogos::RegistroDialogos() {
-    TDialogos::definirMensageiro([this](QWidget*, const QString& texto, QMessageBox::StandardButtons,
-                                        QMessageBox::Icon icone) {
-        mensagens.push_back({texto, icone});
-        return QMessageBox::Ok;
+    TDialogos::definirMensageiro([this](QWidget*, const QString& texto, QMessageBox::StandardButtons botoes,
+                                        QMessageBox::Icon icone, const QString& titulo) {
+        mensagens.push_back({texto, icone, titulo, botoes});
+        return responderMensagem ? responderMensagem(mensagens.back()) : QMessageBox::Ok;
     });
     TDialogos::definirExecutorModal([this](QDialog& dialogo) {
         modais << dialogo.objectName();

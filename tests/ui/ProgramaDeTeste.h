@@ -29,6 +29,8 @@ public:
     struct Mensagem {
         QString texto;
         QMessageBox::Icon icone;
+        QString titulo;
+        QMessageBox::StandardButtons botoes;
     };
 
     RegistroDialogos();
@@ -39,6 +41,8 @@ public:
     std::vector<Mensagem> mensagens;
     QStringList modais;  // objectNames of the dialogs shown
     std::function<void(QDialog&)> responderModal;
+    // The button a message box answers with (when set; otherwise OK).
+    std::function<QMessageBox::StandardButton(const Mensagem&)> responderMensagem;
 
     QStringList textos() const;
 };
