@@ -119,6 +119,13 @@ void TFormAbrirAnaliseTest::listaAsAnalisesDoPacienteNoRepertorioEOsSintomasDaCl
     QCOMPARE(textos(*form->ListBoxSintomas), (QStringList{QStringLiteral("[Head] PAIN"), QStringLiteral("[Mind] FEAR")}));
     QVERIFY(form->ButtonAbrir->isEnabled());
     QVERIFY(form->ActionRenomear->isEnabled());
+    const QString capturas = qEnvironmentVariable("CALVINDO_CAPTURAS");
+    if (!capturas.isEmpty()) {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form->grab().save(capturas + QStringLiteral("/FormAbrirAnalise.png")));
+        form->hide();
+    }
     form->ListViewRepertorizacoes->setCurrentRow(1);
     QCOMPARE(textos(*form->ListBoxSintomas), QStringList{QStringLiteral("[Head] PAIN, morning")});
 
