@@ -168,6 +168,33 @@ inline constexpr std::string_view kDesejaRemoverPaciente =
 inline constexpr std::string_view kRetornoRepetido = "Já existe um retorno deste cliente com a data de hoje.";
 inline constexpr std::string_view kSintomaConformeRelatoAdicionado = "Sintoma conforme relato adicionado: '%s'";
 inline constexpr std::string_view kNenhumTextoSelecionado = "Nenhum texto selecionado.";
+// Saved analyses: the save, rename and open dialogs, the question before an analysis is closed, and
+// the import of old analysis files (".ana").
+inline constexpr std::string_view kNomeAnalise = "nome [%s] ";
+inline constexpr std::string_view kNomeJaExiste = "já existe!";
+inline constexpr std::string_view kNomeComecaComBranco = "contém caracter(es) em brancos no início!";
+inline constexpr std::string_view kNomeComecaComDigito = "contém digito(s) no início!";
+inline constexpr std::string_view kAnaliseGravada = "Análise [%s] gravada com sucesso!";
+inline constexpr std::string_view kTituloCaractereInvalido =
+    "O título contém caracteres que não podem ser gravados: \"%s\".";
+inline constexpr std::string_view kEstudoDeCaso = "Estudo de caso";
+inline constexpr std::string_view kConfirmarExclusaoRepertorizacao = "Tem certeza que deseja excluir a repertorização?";
+inline constexpr std::string_view kTituloExclusaoRepertorizacao = "Confirmar exclusão de repertorização";
+inline constexpr std::string_view kSalvarAnaliseAtual = "Salvar a análise atual?";
+// An analysis is saved with the repertory its symptoms come from.
+inline constexpr std::string_view kAnaliseDeOutroRepertorio =
+    "Os sintomas desta análise não são do repertório %s: volte ao repertório em que ela foi feita para salvá-la.";
+// Symptoms of a saved or old analysis that the repertory does not have are left out.
+inline constexpr std::string_view kSintomasOmitidos =
+    "%d sintoma(s) que o repertório não tem mais foi(ram) deixado(s) de fora da análise.";
+// An old analysis file is renamed to ".bak" before it is read, so that it is never imported twice.
+inline constexpr std::string_view kAnaliseAntigaNaoRenomeada =
+    "Análises antigas não importadas: não foi possível renomear o arquivo %s para %s.";
+inline constexpr std::string_view kAnalisesAntigasSemMapa =
+    "Análises antigas não importadas: o arquivo %s, que liga os sintomas antigos aos do repertório, falta ou está "
+    "vazio.";
+inline constexpr std::string_view kMapaIdsIncompleto =
+    "O arquivo %s não contém só pares de números: foram lidos os %d primeiros pares.";
 }  // namespace msg
 
 // A message text of this header in Windows-1252 (no placeholders filled).

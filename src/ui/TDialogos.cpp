@@ -1,5 +1,6 @@
 #include "ui/TDialogos.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -28,12 +29,17 @@ QString textoErro(const std::exception& erro) {
 }  // namespace
 
 QMessageBox::StandardButton TDialogos::mensagem(QWidget* dono, const QString& texto,
-                                                QMessageBox::StandardButtons botoes, QMessageBox::Icon icone) {
-    if (mensageiro()) return mensageiro()(dono, texto, botoes, icone);
+                                                QMessageBox::StandardButtons botoes, QMessageBox::Icon icone,
+                                                const QString& titulo) {
+    if (mensageiro()) return mensageiro()(dono, texto, botoes, icone, titulo);
     if (dono == nullptr) dono = QApplication::activeWindow();
-    QMessageBox caixa(icone, QStringLiteral("Calvindo"), texto, botoes, dono);
+    QMessageBox caixa(icone, titulo, texto, botoes, dono);
     // Texts carry the doctor's own words (a patient's name, a symptom): never read as markup.
     caixa.setTextFormat(Qt::PlainText);
+    const std::pair<QMessageBox::StandardButton, const char*> nomes[] = {
+        {QMessageBox::Yes, "Sim"}, {QMessageBox::No, "Não"}, {QMessageBox::Cancel, "Cancelar"}};
+    for (const auto& [botao, nome] : nomes)
+        if (QAbstractButton* b = caixa.button(botao)) b->setText(QString::fromUtf8(nome));
     return static_cast<QMessageBox::StandardButton>(caixa.exec());
 }
 

@@ -16,14 +16,18 @@ class QWidget;
 
 class TDialogos {
 public:
-    using Mensageiro = std::function<QMessageBox::StandardButton(
-        QWidget* dono, const QString& texto, QMessageBox::StandardButtons botoes, QMessageBox::Icon icone)>;
+    using Mensageiro = std::function<QMessageBox::StandardButton(QWidget* dono, const QString& texto,
+                                                                 QMessageBox::StandardButtons botoes,
+                                                                 QMessageBox::Icon icone, const QString& titulo)>;
     using ExecutorModal = std::function<int(QDialog& dialogo)>;
 
-    // A message box owned by dono with the given buttons and icon; the button pressed.
+    // A message box owned by dono with the given buttons and icon; the button pressed. The caption
+    // is "Calvindo" unless another is given; the buttons Yes, No and Cancel read "Sim", "Não" and
+    // "Cancelar".
     static QMessageBox::StandardButton mensagem(QWidget* dono, const QString& texto,
                                                 QMessageBox::StandardButtons botoes = QMessageBox::Ok,
-                                                QMessageBox::Icon icone = QMessageBox::NoIcon);
+                                                QMessageBox::Icon icone = QMessageBox::NoIcon,
+                                                const QString& titulo = QStringLiteral("Calvindo"));
     // The plain message box: the text and an OK button, no icon.
     static void mostrarMensagem(const QString& texto);
     static void mostrarMensagem(const BExcecao& erro);

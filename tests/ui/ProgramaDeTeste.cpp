@@ -14,9 +14,10 @@
 
 RegistroDialogos::RegistroDialogos() {
     TDialogos::definirMensageiro([this](QWidget*, const QString& texto, QMessageBox::StandardButtons botoes,
-                                        QMessageBox::Icon icone) {
-        mensagens.push_back({texto, icone});
-        if (responderMensagem) return responderMensagem(texto, botoes);
+                                        QMessageBox::Icon icone, const QString& titulo) {
+        mensagens.push_back({texto, icone, titulo, botoes});
+        if (responderMensagem) return responderMensagem(mensagens.back());
+        // A question is answered with its affirmative button.
         return botoes.testFlag(QMessageBox::Yes) && !botoes.testFlag(QMessageBox::Ok) ? QMessageBox::Yes
                                                                                      : QMessageBox::Ok;
     });

@@ -30,6 +30,8 @@ public:
     struct Mensagem {
         QString texto;
         QMessageBox::Icon icone;
+        QString titulo;
+        QMessageBox::StandardButtons botoes;
     };
 
     RegistroDialogos();
@@ -40,8 +42,8 @@ public:
     std::vector<Mensagem> mensagens;
     QStringList modais;  // objectNames of the dialogs shown
     std::function<void(QDialog&)> responderModal;
-    std::function<QMessageBox::StandardButton(const QString& texto, QMessageBox::StandardButtons botoes)>
-        responderMensagem;
+    // The button a message box answers with (when set; otherwise Sim for a question, else OK).
+    std::function<QMessageBox::StandardButton(const Mensagem&)> responderMensagem;
 
     QStringList textos() const;
 };

@@ -263,7 +263,8 @@ void TOpcoesNaJanelaTest::trocaDeRepertorioPerguntaAntes() {
     janela->MostrarSintoma(*repertorio().sintomaPorId(13));
     QPointer<QTreeWidget> arvoreAntes = arvore();
     QMessageBox::StandardButtons botoes;
-    teste->dialogos.responderMensagem = [&](const QString&, QMessageBox::StandardButtons b) {
+    teste->dialogos.responderMensagem = [&](const RegistroDialogos::Mensagem& m) {
+        const QMessageBox::StandardButtons b = m.botoes;
         botoes = b;
         return static_cast<QMessageBox::StandardButton>(resposta);
     };
