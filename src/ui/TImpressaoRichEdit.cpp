@@ -31,32 +31,35 @@ struct Disposicao {
 };
 
 // Makes the empty paragraphs lower so that the laid-out document fits on one page, when a factor
-// of at least the minimum does it. The layout rounds each line, so the factor is found in a few
-// rounds of measuring.
+// of at least the minimum does it. The layout rounds each line and counts the gap a page break
+// leaves, so the factor is found in a few rounds of measuring the whole height.
 void ajustarLinhasVazias(QTextDocument& documento, double alturaPagina) {
+    if (documento.pageCount() <= 1) return;
     QAbstractTextDocumentLayout* disposicao = documento.documentLayout();
+    double alturaTexto = 0;
+    std::vector<int> vazias;
+    for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
+        if (bloco.length() <= 1)
+            vazias.push_back(bloco.position());
+        else
+            alturaTexto += disposicao->blockBoundingRect(bloco).height();
+    }
+    if (vazias.empty()) return;
+    auto alturaTotal = [&] { return disposicao->blockBoundingRect(documento.lastBlock()).bottom(); };
+    // A little below the exact fit, so that rounding does not push the last line over.
+    const double alvo = (alturaPagina - alturaTexto) * 0.995;
     double fator = 1.0;
-    for (int rodada = 0; rodada < 6 && documento.pageCount() > 1; ++rodada) {
-        double alturaTexto = 0;
-        double alturaVazias = 0;
-        std::vector<int> vazias;
-        for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
-            const double altura = disposicao->blockBoundingRect(bloco).height();
-            if (bloco.length() <= 1) {
-                alturaVazias += altura;
-                vazias.push_back(bloco.position());
-            } else {
-                alturaTexto += altura;
-            }
-        }
+    for (int rodada = 0; rodada < 8; ++rodada) {
+        const double alturaVazias = alturaTotal() - alturaTexto;
         if (alturaVazias <= 0) return;
-        // A little below the exact factor, so that rounding does not push the last line over.
-        fator *= (alturaPagina - alturaTexto) / alturaVazias * 0.995;
-        if (fator < TImpressaoRichEdit::kFatorMinimoLinhasVazias) {
+        const double proximo = std::min(1.0, fator * alvo / alturaVazias);
+        if (proximo < TImpressaoRichEdit::kFatorMinimoLinhasVazias) {
             // Too much text for one page: it stays as composed (the first round changed nothing).
             if (rodada == 0) return;
-            fator = TImpressaoRichEdit::kFatorMinimoLinhasVazias;
+            break;
         }
+        if (std::fabs(proximo - fator) < 0.001 && documento.pageCount() == 1) break;
+        fator = proximo;
         QTextCursor cursor(&documento);
         for (int posicao : vazias) {
             cursor.setPosition(posicao);
@@ -64,7 +67,6 @@ void ajustarLinhasVazias(QTextDocument& documento, double alturaPagina) {
             formato.setLineHeight(fator * 100, QTextBlockFormat::ProportionalHeight);
             cursor.setBlockFormat(formato);
         }
-        if (fator <= TImpressaoRichEdit::kFatorMinimoLinhasVazias) return;
     }
 }
 
