@@ -87,7 +87,9 @@ Disposicao dispor(const QTextDocument& original, QPrinter& impressora, TImpressa
     copia.documentLayout()->setPaintDevice(&impressora);
     copia.setDocumentMargin(0);
     QTextOption opcao = copia.defaultTextOption();
-    opcao.setTabStopDistance(dpiX / 2);  // a tab stop every half inch
+    // A tab stop every half inch. The layout takes the distance in pixels of 96 per inch and scales
+    // it to the printer's resolution itself.
+    opcao.setTabStopDistance(96.0 / 2);
     // A word longer than the line is broken anywhere, so that every line holds something.
     opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     copia.setDefaultTextOption(opcao);

@@ -3,6 +3,7 @@
 // paragraphs of a composed document, and copies of the results for whoever looks at them
 // (CALVINDO_CAPTURAS=folder).
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,5 +41,8 @@ inline void guardarCaptura(const QString& pdf, QWidget* janela, const QString& n
     const QString destino = QDir(pasta).filePath(nome);
     QFile::remove(destino + QStringLiteral(".pdf"));
     QFile::copy(pdf, destino + QStringLiteral(".pdf"));
-    if (janela != nullptr) janela->grab().save(destino + QStringLiteral("-tela.png"));
+    if (janela != nullptr) {
+        QCoreApplication::processEvents();  // the scroll bars follow the texts set
+        janela->grab().save(destino + QStringLiteral("-tela.png"));
+    }
 }
