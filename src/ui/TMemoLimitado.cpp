@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -62,6 +63,24 @@ void TMemoLimitado::insertFromMimeData(const QMimeData* origem) {
     if (origem != nullptr && origem->hasText()) inserirLimitado(origem->text());
 }
 
+void TMemoLimitado::inputMethodEvent(QInputMethodEvent* evento) {
+    // A composed character (a dead key's accent) arrives here, not as a key press.
+    const QString confirmado = evento->commitString();
+    if (confirmado.isEmpty() || confirmado.size() <= cabem()) {
+        QPlainTextEdit::inputMethodEvent(evento);
+        return;
+    }
+    QInputMethodEvent ajustado(evento->preeditString(), evento->attributes());
+    ajustado.setCommitString(confirmado.left(std::max(0, cabem())), evento->replacementStart(), evento->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&ajustado);
+}
+
+int TMemoLimitado::cabem() const {
+    const QString selecionado = textCursor().selectedText();
+    const auto selecionados = selecionado.size() - selecionado.count(QChar::ParagraphSeparator);
+    return maximoCaracteres_ - (numeroCaracteres() - static_cast<int>(selecionados));
+}
+
 void TMemoLimitado::inserirLimitado(const QString& texto) {
     QString limpo = texto;
     limpo.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -69,12 +88,9 @@ void TMemoLimitado::inserirLimitado(const QString& texto) {
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
             c == QChar::LineSeparator || c == QLatin1Char('\t'))
             c = QLatin1Char(' ');
-    QTextCursor cursor = textCursor();
-    const QString selecionado = cursor.selectedText();
-    const int quebrasSelecionadas = static_cast<int>(selecionado.count(QChar::ParagraphSeparator));
-    const int selecionados = static_cast<int>(selecionado.size()) - quebrasSelecionadas;
-    const int cabe = maximoCaracteres_ - (numeroCaracteres() - selecionados);
+    const int cabe = cabem();
     if (cabe <= 0) return;
+    QTextCursor cursor = textCursor();
     cursor.insertText(limpo.left(cabe));
     setTextCursor(cursor);
 }

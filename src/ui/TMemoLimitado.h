@@ -20,8 +20,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void insertFromMimeData(const QMimeData* origem) override;
+    void inputMethodEvent(QInputMethodEvent* evento) override;
 
 private:
+    // How many more characters fit, the selection being replaced.
+    int cabem() const;
     // Inserts at the cursor what fits of the text, its line ends made blanks.
     void inserirLimitado(const QString& texto);
 

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -207,7 +208,15 @@ void TFormReceituarioTest::usoExternoTemDuasLinhas() {
     QCOMPARE(caixa->numeroCaracteres(), 200);
     caixa->paste();
     QCOMPARE(caixa->numeroCaracteres(), 200);
+    // A character composed with a dead key neither.
+    QInputMethodEvent composto;
+    composto.setCommitString(QStringLiteral("é"));
+    QCoreApplication::sendEvent(caixa, &composto);
+    QCOMPARE(caixa->numeroCaracteres(), 200);
     QCOMPARE(caixa->blockCount(), 2);
+    caixa->textCursor().deletePreviousChar();
+    QCoreApplication::sendEvent(caixa, &composto);
+    QVERIFY(caixa->toPlainText().endsWith(QStringLiteral("xé")));
 
     // Lines joined by Backspace: Enter gives the second line back, never a third.
     caixa->limpar();
