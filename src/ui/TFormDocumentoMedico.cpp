@@ -37,12 +37,11 @@ constexpr auto kAjuste = TImpressaoRichEdit::Ajuste::LinhasVaziasNaPagina;
 
 TFormDocumentoMedico::TFormDocumentoMedico(const BMedico& medico, const QString& nomeObjeto, const QString& titulo,
                                            int largura, int altura, const QString& dicaImprimir, QWidget* pai)
-    : QDialog(pai), medico_(medico), impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : QDialog(pai), medico_(medico) {
     setObjectName(nomeObjeto);
     setWindowTitle(titulo);
     setModal(false);
     setFixedSize(largura, altura);
-    TImpressaoRichEdit::prepararImpressora(*impressora_);
 
     SpeedButtonImprimir = new QToolButton(this);
     SpeedButtonImprimir->setObjectName(QStringLiteral("SpeedButtonImprimir"));
@@ -98,9 +97,14 @@ void TFormDocumentoMedico::FormShow() {
     LabelNomePaciente->setText(nomePaciente());
 }
 
+QPrinter& TFormDocumentoMedico::impressora() {
+    if (!impressora_) impressora_ = TImpressaoRichEdit::novaImpressora();
+    return *impressora_;
+}
+
 void TFormDocumentoMedico::SpeedButtonImprimirClick() {
     montar();
-    TImpressaoRichEdit::ImprimirRichEdit(documento_.documento(), *impressora_, this, kAjuste);
+    TImpressaoRichEdit::ImprimirRichEdit(documento_.documento(), impressora(), this, kAjuste);
 }
 
 void TFormDocumentoMedico::SpeedButtonSalvarPdfClick() {

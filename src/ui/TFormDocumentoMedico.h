@@ -38,8 +38,9 @@ public:
     // Composes the window's document from what is on screen.
     virtual void montar() = 0;
     const TDocumentoImpressao& documento() const { return documento_; }
-    // The printer of this window, kept between prints (A4 unless the printer has its own default).
-    QPrinter& impressora() { return *impressora_; }
+    // The printer of this window, made at the first print and kept for the next ones (A4 unless
+    // the printer has its own default).
+    QPrinter& impressora();
 
     // Composes and prints through the print dialog.
     void SpeedButtonImprimirClick();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
@@ -182,6 +181,12 @@ void TImpressaoRichEdit::prepararImpressora(QPrinter& impressora) {
     const bool semPadrao = impressora.outputFormat() == QPrinter::PdfFormat ||
                            !QPrinterInfo::printerInfo(impressora.printerName()).defaultPageSize().isValid();
     if (semPadrao) impressora.setPageSize(QPageSize(QPageSize::A4));
+}
+
+std::unique_ptr<QPrinter> TImpressaoRichEdit::novaImpressora() {
+    auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    prepararImpressora(*impressora);
+    return impressora;
 }
 
 std::vector<tagTPageOffset> TImpressaoRichEdit::paginar(const QTextDocument& documento, QPrinter& impressora,

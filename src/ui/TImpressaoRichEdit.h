@@ -4,6 +4,7 @@
 // lets the doctor choose printer and pages in the print dialog and prints them; or writes every
 // page to a PDF file. Paper: the printer's own default, else A4.
 
+#include <memory>
 #include <vector>
 
 #include <QRectF>
@@ -44,6 +45,9 @@ public:
 
     // Paper A4 when the printer has no default paper of its own (a PDF file, an unknown printer).
     static void prepararImpressora(QPrinter& impressora);
+    // The system's default printer at its full resolution, prepared as above. A window keeps one,
+    // so that the printer and paper chosen in its print dialog stay for its next print.
+    static std::unique_ptr<QPrinter> novaImpressora();
 
     // The pages of the document on this printer's paper, in order; at least one (an empty
     // document is one empty page). The split always ends: a line taller than a page gets a page

@@ -60,6 +60,7 @@ private slots:
     void linhasVazias_data();
     void linhasVazias();
     void margens();
+    void papelA4SemPadraoDaImpressora();
     void paginas_data();
     void paginas();
     void dialogoEIntervaloDePaginas();
@@ -209,6 +210,15 @@ void TImpressaoRichEditTest::margens() {
     QVERIFY2(baixo <= kAlturaA4 - kPolegada / 2 + kTolerancia && baixo > kAlturaA4 - kPolegada / 2 - 17,
              qPrintable(QString::number(baixo)));
     QVERIFY2(qAbs(topoPagina2 - kPolegada) <= kTolerancia, qPrintable(QString::number(topoPagina2)));
+}
+
+void TImpressaoRichEditTest::papelA4SemPadraoDaImpressora() {
+    // A PDF file has no paper of its own: whatever was set before, A4.
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setPageSize(QPageSize(QPageSize::Letter));
+    TImpressaoRichEdit::prepararImpressora(impressora);
+    QCOMPARE(impressora.pageLayout().pageSize().id(), QPageSize::A4);
 }
 
 void TImpressaoRichEditTest::paginas_data() {
