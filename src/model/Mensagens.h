@@ -93,6 +93,8 @@ inline constexpr std::string_view kTrocarRepertorioFechaAnalise =
 inline constexpr std::string_view kAtualizandoTabelaResultados = "Atualizando tabela dos resultados da análise...";
 inline constexpr std::string_view kMateriaMedica = "Materia medica";
 inline constexpr std::string_view kFalhaImpressao = "Não foi possível imprimir a página.";
+// Saving a document or a page as PDF over a file that exists.
+inline constexpr std::string_view kSubstituirArquivo = "O arquivo %s já existe. Deseja substituí-lo?";
 // Theme names that stand for their parent theme in a theme path.
 inline constexpr std::string_view kTemaSonhosRelacionados = "sonhos relacionados";
 inline constexpr std::string_view kTemaIlusoesRelacionadas = "ilusões relacionadas";

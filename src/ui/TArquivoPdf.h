@@ -1,0 +1,14 @@
+#pragma once
+// The choice of the PDF file a document or a page is saved to ("Salvar PDF...").
+
+#include <QString>
+
+class QWidget;
+
+class TArquivoPdf {
+public:
+    // The save dialog for a PDF file, in the folder used last (at first the home folder), with the
+    // suggested name; ".pdf" is added to a name without it. An existing file is replaced only
+    // when the doctor confirms. Empty when cancelled.
+    static QString escolher(QWidget* dono, const QString& nomeSugerido);
+};
