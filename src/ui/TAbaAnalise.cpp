@@ -54,7 +54,7 @@ TAbaAnalise::TAbaAnalise(BInterfaceSintomas& interfaceSintomas, TBarraStatus& ba
     ActionFecharAnalise = novaAcao(this, "ActionFecharAnalise", QStringLiteral("Fechar"), QStringLiteral("analise-fechar"));
     ActionFecharAnalise->setToolTip(QStringLiteral("Fechar análise"));
     ActionFecharAnalise->setEnabled(false);
-    conectarComando(ActionFecharAnalise, this, [this] { fecharAnalise(); });
+    conectarComando(ActionFecharAnalise, this, [this] { fecharPeloDoutor(); });
     definirGravacaoDisponivel(false);
 
     barraAnalise = new QToolBar(this);
@@ -112,7 +112,7 @@ TAbaAnalise::TAbaAnalise(BInterfaceSintomas& interfaceSintomas, TBarraStatus& ba
     connect(botaoAdicionar, &QPushButton::clicked, this, [this] { emit adicionarPedido(); });
     connect(botaoRemover, &QPushButton::clicked, this, [this] { TDialogos::protegido([this] { ButtonRemoverClick(); }); });
     // Works even while the close action is disabled.
-    connect(botaoRemoverTodos, &QPushButton::clicked, this, [this] { TDialogos::protegido([this] { fecharAnalise(); }); });
+    connect(botaoRemoverTodos, &QPushButton::clicked, this, [this] { TDialogos::protegido([this] { fecharPeloDoutor(); }); });
     connect(botaoAnalisar, &QPushButton::clicked, this, [this] { TDialogos::protegido([this] { ButtonAnalisarClick(); }); });
 }
 
@@ -192,6 +192,19 @@ void TAbaAnalise::fecharAnalise() {
     ActionSalvarAnalise->setEnabled(false);
     ActionFecharAnalise->setEnabled(false);
     emit listaMudou();
+}
+
+void TAbaAnalise::fecharPeloDoutor() {
+    if (confirmarFechar_ && !confirmarFechar_()) return;
+    fecharAnalise();
+}
+
+void TAbaAnalise::carregarAnalise(const std::vector<const BSintoma*>& lista) {
+    const std::vector<const BSintoma*> anteriores = sintomas();
+    listaSintomas->clear();
+    for (const BSintoma* sintoma : anteriores) emit sintomaRemovido(sintoma);
+    for (const BSintoma* sintoma : lista) adicionarSintoma(sintoma);
+    if (numeroSintomas() > 0) executar();
 }
 
 std::vector<const BSintoma*> TAbaAnalise::sintomas() const {

@@ -30,6 +30,11 @@ public:
     bool adicionarSintoma(const BSintoma* sintoma);
     // Empties the list and the repertorization (symptoms, marks, weights); the actions go off.
     void fecharAnalise();
+    // Replaces the list by these symptoms, keeping what the repertorization holds for them (their
+    // marks and weights), and runs the analysis.
+    void carregarAnalise(const std::vector<const BSintoma*>& lista);
+    // Asked before "<<" or "Fechar" closes the analysis; false keeps it.
+    void definirConfirmacaoFechar(std::function<bool()> confirmar) { confirmarFechar_ = std::move(confirmar); }
     // Runs the repertorization of the listed symptoms with its progress, under the status
     // protocol; a run that fails leaves the actions as they were.
     void executar();
@@ -62,6 +67,8 @@ signals:
     void listaMudou();
     // The run ended well: the results can be shown.
     void analiseExecutada();
+    // The analysis was closed (the list emptied).
+    void analiseFechada();
 
 private:
     void ButtonRemoverClick();
@@ -74,6 +81,8 @@ private:
     TBarraStatus& barra_;
     std::function<std::string()> fonteRelato_;
     bool gravacaoDisponivel_ = false;
+    std::function<bool()> confirmarFechar_;
+    void fecharPeloDoutor();
 
     QAction* ActionAbrirAnalise = nullptr;
     QAction* ActionSalvarAnalise = nullptr;

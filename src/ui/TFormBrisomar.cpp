@@ -31,7 +31,12 @@
 #include "ui/TBarraStatus.h"
 #include "ui/TDialogos.h"
 #include "ui/TDicaListas.h"
+#include "ui/TAvisosFichaClinica.h"
+#include "ui/TControladorAnalisesSalvas.h"
+#include "ui/TFormAbrirAnalise.h"
+#include "ui/TFormGravarAnalseButtonSave.h"
 #include "ui/TFichaClinica.h"
+#include "ui/TFormDocumentoMedico.h"
 #include "ui/TFormOpcoes.h"
 #include "ui/TGeometriaJanela.h"
 #include "ui/TNavegador.h"
@@ -65,6 +70,15 @@ TFormBrisomar::~TFormBrisomar() = default;
 
 void TFormBrisomar::definirFichaClinica(TFichaClinica* ficha) {
     ficha_ = ficha;
+    if (ficha_ != nullptr && ficha_->avisos() != nullptr) {
+        TAvisosFichaClinica* avisos = ficha_->avisos();
+        connect(avisos, &TAvisosFichaClinica::pacienteMudou, this, [this] {
+            AtualizarTitulo();
+            emit pacienteMudou();
+        });
+        connect(avisos, &TAvisosFichaClinica::nomePacienteMudou, this, &TFormBrisomar::AtualizarTitulo);
+        connect(avisos, &TAvisosFichaClinica::sintomasConformeRelatoMudaram, this, &TFormBrisomar::pacienteMudou);
+    }
     for (QAction* acao : {ActionClienteNovo, ActionClienteAbrir}) {
         acao->setEnabled(ficha_ != nullptr);
         acao->setToolTip(ficha_ != nullptr ? QString() : textoUi(msg::kAindaNaoDisponivel));
@@ -382,13 +396,12 @@ void TFormBrisomar::ModoFichaClinica() {
         formulario->show();
     }
     AtualizarTitulo();
-    if (enviarListaRemedios_) {
+    if (enviarListaRemedios_ && ficha_ != nullptr) {
         enviarListaRemedios_ = false;
-        if (ficha_ != nullptr) {
-            ficha_->CarregaListaRemedios(textoListaRemedios(interface_.obterMateriaMedica()));
-            ficha_->SelecionaRemedios();
-        }
+        ficha_->CarregaListaRemedios(textoListaRemedios(interface_.obterMateriaMedica()));
     }
+    // The remedies of the first prescription are selected again at every showing.
+    if (ficha_ != nullptr) ficha_->SelecionaRemedios();
     verificarDadosMedico();
 }
 
@@ -405,9 +418,11 @@ void TFormBrisomar::AtualizarTitulo() {
     const bool aberto = !nome.empty();
     setWindowTitle(aberto ? QStringLiteral("Calvindo - [") + deCp1252(nome) + QStringLiteral("]")
                           : QStringLiteral("Calvindo"));
-    for (QAction* acao :
-         {ActionFerramentasFichaClinica, ActionImprimirReceituario, ActionImprimirRecibo, ActionClienteImprimirSumario})
-        acao->setEnabled(aberto);
+    ActionFerramentasFichaClinica->setEnabled(aberto);
+    ActionImprimirReceituario->setEnabled(aberto && formReceituario_ != nullptr);
+    ActionImprimirRecibo->setEnabled(aberto && formRecibo_ != nullptr);
+    // The case summary's printing is not built yet.
+    marcarIndisponivel(ActionClienteImprimirSumario);
 }
 
 std::string TFormBrisomar::textoListaRemedios(const BMateriaMedica& materiaMedica) {
@@ -440,7 +455,7 @@ QMessageBox::StandardButton TFormBrisomar::CaixaMensagem(const QString& texto, Q
 // Commands
 
 void TFormBrisomar::ActionClienteNovoExecute() {
-    if (ficha_ == nullptr || !ficha_->NovoPaciente()) return;
+    if (ficha_ == nullptr || !podeFecharAnalise() || !ficha_->NovoPaciente()) return;
     ActionClienteFechar->setEnabled(true);
     ActionClienteRemover->setEnabled(true);
     paginaRepertorizacao_->fecharAnalise();
@@ -449,7 +464,7 @@ void TFormBrisomar::ActionClienteNovoExecute() {
 }
 
 void TFormBrisomar::ActionClienteAbrirExecute() {
-    if (ficha_ == nullptr || !ficha_->AbreFicha()) return;
+    if (ficha_ == nullptr || !podeFecharAnalise() || !ficha_->AbreFicha()) return;
     paginaRepertorizacao_->fecharAnalise();
     emit pacienteMudou();
     ModoFichaClinica();
@@ -458,6 +473,7 @@ void TFormBrisomar::ActionClienteAbrirExecute() {
 }
 
 void TFormBrisomar::ActionClienteFecharExecute() {
+    if (!fechando_ && !podeFecharAnalise()) return;
     if (ficha_ != nullptr) ficha_->FechaFicha();
     depoisDeFecharPaciente();
 }
@@ -478,11 +494,31 @@ void TFormBrisomar::depoisDeFecharPaciente() {
 }
 
 void TFormBrisomar::ActionImprimirReciboExecute() {
-    if (ficha_ != nullptr) ficha_->MostrarRecibo();
+    if (formRecibo_ != nullptr) formRecibo_->abrir();
 }
 
 void TFormBrisomar::ActionImprimirReceituarioExecute() {
-    if (ficha_ != nullptr) ficha_->MostrarReceituario();
+    if (formReceituario_ != nullptr) formReceituario_->abrir();
+}
+
+void TFormBrisomar::definirDocumentosMedicos(TFormDocumentoMedico* receituario, TFormDocumentoMedico* recibo) {
+    formReceituario_ = receituario;
+    formRecibo_ = recibo;
+    for (TFormDocumentoMedico* documento : {receituario, recibo}) {
+        documento->definirNomePaciente([this] { return ficha_ != nullptr ? ficha_->NomePaciente() : std::string(); });
+        // They belong to the open patient.
+        connect(this, &TFormBrisomar::pacienteMudou, documento, &TFormDocumentoMedico::pacienteMudou);
+    }
+    AtualizarTitulo();
+}
+
+void TFormBrisomar::definirAnalisesSalvas(TControladorAnalisesSalvas* analises) {
+    analisesSalvas_ = analises;
+    paginaRepertorizacao_->definirAnalisesSalvas(analises);
+}
+
+bool TFormBrisomar::podeFecharAnalise() {
+    return analisesSalvas_ == nullptr || analisesSalvas_->podeFecharAnalise();
 }
 
 void TFormBrisomar::ActionClienteImprimirSumarioExecute() {
@@ -533,8 +569,15 @@ void TFormBrisomar::resizeEvent(QResizeEvent* evento) {
 void TFormBrisomar::mostrarJanela() { TGeometriaJanela::mostrar(*this, configuracoes_.settings()); }
 
 void TFormBrisomar::closeEvent(QCloseEvent* evento) {
+    if (fechando_) {
+        evento->accept();
+        return;
+    }
+    if (!podeFecharAnalise()) {
+        evento->ignore();
+        return;
+    }
     evento->accept();
-    if (fechando_) return;
     fechando_ = true;
     TGeometriaJanela::gravar(*this, configuracoes_.settings());
     paginaRepertorizacao_->encerrar();

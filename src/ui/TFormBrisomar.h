@@ -29,7 +29,9 @@ class QResizeEvent;
 class QStackedWidget;
 class QToolBar;
 class TBarraStatus;
+class TControladorAnalisesSalvas;
 class TDicaListas;
+class TFormDocumentoMedico;
 class TFichaClinica;
 class TFormOpcoes;
 class TNavegador;
@@ -52,6 +54,10 @@ public:
     // The clinical records could not be opened: the patient commands stay disabled, their tool
     // tip saying why.
     void definirSemFichaClinica(const QString& motivo);
+    // The prescription and receipt windows ("Receituário...", "Recibo...").
+    void definirDocumentosMedicos(TFormDocumentoMedico* receituario, TFormDocumentoMedico* recibo);
+    // Saving and opening analyses; from then on an unsaved analysis is never closed unasked.
+    void definirAnalisesSalvas(TControladorAnalisesSalvas* analises);
     // The dialogs of the menus, created after this window.
     void definirDialogos(QDialog* formSobre, QDialog* formDicas);
     // The options dialog: what its OK changes (language, naming) every page follows.
@@ -119,6 +125,8 @@ private:
     void inicializar();
     void trazerPagina(QWidget* pagina, QAction* acao);
     void verificarDadosMedico();
+    // Asks before an unsaved analysis is closed; false: stay.
+    bool podeFecharAnalise();
 
     // Command handlers.
     void ActionClienteNovoExecute();
@@ -147,6 +155,9 @@ private:
     QDialog* formDicas_ = nullptr;
     TFormOpcoes* formOpcoes_ = nullptr;
     TDicaListas* dicaListas_ = nullptr;
+    TFormDocumentoMedico* formReceituario_ = nullptr;
+    TFormDocumentoMedico* formRecibo_ = nullptr;
+    TControladorAnalisesSalvas* analisesSalvas_ = nullptr;
 
     bool construindo_ = true;
     bool fechando_ = false;

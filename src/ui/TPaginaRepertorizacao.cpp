@@ -1,5 +1,6 @@
 #include "ui/TPaginaRepertorizacao.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QTabWidget>
@@ -12,6 +13,9 @@
 #include "ui/TAbaCaracteristicas.h"
 #include "ui/TAbaResultados.h"
 #include "ui/TArvoresRubricas.h"
+#include "ui/TControladorAnalisesSalvas.h"
+#include "ui/TFormAbrirAnalise.h"
+#include "ui/TFormGravarAnalseButtonSave.h"
 #include "ui/TDialogos.h"
 #include "ui/TOperacaoStatus.h"
 
@@ -178,6 +182,29 @@ void TPaginaRepertorizacao::atualizarLayout() {
     caracteristicas_->proporcionarPaineis();
     atualizarSintomaMostrado();
     atualizandoLayout_ = false;
+}
+
+void TPaginaRepertorizacao::definirAnalisesSalvas(TControladorAnalisesSalvas* analises) {
+    if (analises == nullptr) return;
+    analise_->definirGravacaoDisponivel(true);
+    analise_->definirConfirmacaoFechar([analises] { return analises->podeFecharAnalise(); });
+    connect(analise_, &TAbaAnalise::analiseExecutada, analises, &TControladorAnalisesSalvas::analiseExecutada);
+    connect(analise_, &TAbaAnalise::analiseFechada, analises, &TControladorAnalisesSalvas::analiseFechada);
+    connect(analise_->acaoSalvar(), &QAction::triggered, this, [this, analises] {
+        TDialogos::protegido([this, analises] {
+            if (analises->salvar()) analise_->acaoSalvar()->setEnabled(false);
+        });
+    });
+    connect(analise_->acaoAbrir(), &QAction::triggered, this, [this, analises] {
+        TDialogos::protegido([this, analises] {
+            const auto sintomas = analises->abrir();
+            if (!sintomas) return;
+            analise_->carregarAnalise(*sintomas);
+            // Just opened: it is saved as it stands.
+            analises->analiseFechada();
+            analise_->acaoSalvar()->setEnabled(false);
+        });
+    });
 }
 
 void TPaginaRepertorizacao::definirFonteRelato(std::function<std::string()> fonte) {

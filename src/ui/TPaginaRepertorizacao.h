@@ -20,6 +20,7 @@ class TAbaCaracteristicas;
 class TAbaResultados;
 class TArvoresRubricas;
 class TBarraStatus;
+class TControladorAnalisesSalvas;
 
 class TPaginaRepertorizacao : public QWidget {
     Q_OBJECT
@@ -47,6 +48,9 @@ public:
     void atualizarLayout();
     // From now on the page is closing: no more rewriting on resizes or selections.
     void encerrar() { fechando_ = true; }
+
+    // Saving and opening analyses, and the question before an unsaved one is closed.
+    void definirAnalisesSalvas(TControladorAnalisesSalvas* analises);
 
     // Where the open patient's symptoms as reported come from.
     void definirFonteRelato(std::function<std::string()> fonte);

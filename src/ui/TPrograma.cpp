@@ -11,7 +11,14 @@
 #include "model/BExcecao.h"
 #include "model/Mensagens.h"
 #include "records/BConfiguracaoBanco.h"
+#include "records/BGerenciadorAnalises.h"
 #include "records/TDataModuleClientes.h"
+#include "ui/TControladorAnalisesSalvas.h"
+#include "ui/TFormAbrirAnalise.h"
+#include "ui/TFormGravarAnalseButtonSave.h"
+#include "ui/TFormClientes.h"
+#include "ui/TFormReceituario.h"
+#include "ui/TFormRecibo.h"
 #include "ui/ConversaoQt.h"
 #include "settings/BConfiguracoes.h"
 #include "ui/TDialogos.h"
@@ -95,7 +102,17 @@ void TPrograma::abrirFichaClinica() {
         dataModule_.reset();
         TDialogos::mostrarMensagem(deCp1252(mensagem(msg::kFichaClinicaNaoAberta, erro.getMensagem())));
         formBrisomar_->definirSemFichaClinica(deCp1252(mensagem(msg::kSemFichaClinica, erro.getMensagem())));
+        return;
     }
+    TFormBrisomar* janela = formBrisomar_.get();
+    // The clinical record form and the saved analyses work on the data module.
+    auto* formClientes = new TFormClientes(*dataModule_, janela);
+    formClientes->hide();
+    janela->definirFichaClinica(formClientes);
+    const BMedico& medico = configuracoes_->medico().getMedico();
+    janela->definirDocumentosMedicos(new TFormReceituario(medico, janela), new TFormRecibo(medico, janela));
+    gerenciadorAnalises_ = std::make_unique<BGerenciadorAnalises>(*dataModule_, pastaPrograma_);
+    janela->definirAnalisesSalvas(new TControladorAnalisesSalvas(interface_, *gerenciadorAnalises_, *dataModule_, janela));
 }
 
 void TPrograma::rodar() {

@@ -12,6 +12,8 @@
 #include "model/BArquivoSintomas.h"
 
 class BConfiguracoes;
+class BGerenciadorAnalises;
+class TControladorAnalisesSalvas;
 class TDataModuleClientes;
 class TFormAbertura;
 class TFormBrisomar;
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<TFormSplash> splash_;
     // Destroyed after the main window, whose forms work on it.
     std::unique_ptr<TDataModuleClientes> dataModule_;
+    std::unique_ptr<BGerenciadorAnalises> gerenciadorAnalises_;
     std::unique_ptr<TFormBrisomar> formBrisomar_;
     // Dialogs: children of the main window, which frees them.
     TFormSobre* formSobre_ = nullptr;

@@ -81,9 +81,10 @@ void TFormBrisomarTest::tituloConformePaciente() {
     ficha->nome = nome.toStdString();
     janela->AtualizarTitulo();
     QCOMPARE(janela->windowTitle(), titulo);
-    for (const char* clinica : {"ActionFerramentasFichaClinica", "ActionImprimirReceituario", "ActionImprimirRecibo",
-                                "ActionClienteImprimirSumario"})
+    for (const char* clinica : {"ActionFerramentasFichaClinica", "ActionImprimirReceituario", "ActionImprimirRecibo"})
         QCOMPARE(acao(clinica)->isEnabled(), !nome.isEmpty());
+    // The case summary's printing is not built yet.
+    QVERIFY(!acao("ActionClienteImprimirSumario")->isEnabled());
 }
 
 void TFormBrisomarTest::trocaDeModo_data() {
@@ -111,7 +112,7 @@ void TFormBrisomarTest::trocaDeModo() {
     for (QToolButton* b : janela->findChildren<QToolButton*>(QRegularExpression("^ToolButton(FichaClinica|Repertorizacao|MateriaMedica|Busca)$")))
         QCOMPARE(b->isChecked(), b->objectName() == botao);
     QVERIFY(janela->findChild<QAction*>(acao)->isChecked());
-    QCOMPARE(this->acao("ActionClienteImprimirSumario")->isEnabled(), painel == QLatin1String("PanelFichaClinica"));
+    QVERIFY(!this->acao("ActionClienteImprimirSumario")->isEnabled());
 }
 
 void TFormBrisomarTest::modoFichaClinicaEnviaRemediosUmaVez() {
@@ -135,7 +136,8 @@ void TFormBrisomarTest::modoFichaClinicaEnviaRemediosUmaVez() {
     janela->ModoRepertorizacao();
     janela->ModoFichaClinica();
     QCOMPARE(ficha->listasRemedios.size(), std::size_t{1});
-    QCOMPARE(ficha->selecoesRemedios, 1);
+    // The list goes once; the remedies are selected again at every showing.
+    QCOMPARE(ficha->selecoesRemedios, 2);
     // The address is filled in: no reminder any more.
     QCOMPARE(teste->dialogos.mensagens.size(), std::size_t{1});
     QCOMPARE(teste->dialogos.modais.size(), 1);

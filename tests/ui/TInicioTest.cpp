@@ -254,7 +254,8 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         campo.selectAll();
     };
 
-    enum class Estado { Efeito, Indisponivel, DesligadaAgora, Oculta };
+    // NoFormulario: a command of a form or dialog not on show, checked by that form's own tests.
+    enum class Estado { Efeito, Indisponivel, DesligadaAgora, Oculta, NoFormulario };
     struct Caso {
         const char* acao;
         Estado estado;
@@ -297,8 +298,8 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         {"ActionAjudaUpdate", Estado::Oculta, {}, {}},
         {"ActionAjudaSobre", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormSobre")); }},
         {"ActionCriarSinonimo", Estado::DesligadaAgora, {}, {}},
-        {"ActionAbrirAnalise", Estado::Indisponivel, {}, {}},
-        {"ActionSalvarAnalise", Estado::Indisponivel, {}, {}},
+        {"ActionAbrirAnalise", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormAbrirAnalise")); }},
+        {"ActionSalvarAnalise", Estado::DesligadaAgora, {}, {}},
         {"ActionFecharAnalise", Estado::DesligadaAgora, {}, {}},
         {"ActionImprimirAnalise", Estado::Efeito, {}, [&] { return teste.dialogos.modais.contains(QString()); }},
         {"ActionSemFiltro", Estado::Efeito, {},
@@ -307,6 +308,12 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
              return abas->currentWidget()->objectName() == QLatin1String("TabSheetResultados");
          }},
         {"ActionFiltro", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormFiltroAnalise")); }},
+        {"ActionRecortar", Estado::NoFormulario, {}, {}},
+        {"ActionCopiar", Estado::NoFormulario, {}, {}},
+        {"ActionColar", Estado::NoFormulario, {}, {}},
+        {"ActionEnviarSintomaConformeRelato", Estado::NoFormulario, {}, {}},
+        {"ActionRenomear", Estado::NoFormulario, {}, {}},
+        {"ActionExcluir", Estado::NoFormulario, {}, {}},
         {"ActionClienteSair", Estado::Efeito, {}, [&] { return fechada.count() == 1; }},
     };
 
@@ -324,6 +331,9 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         switch (caso.estado) {
             case Estado::Oculta:
                 QVERIFY2(!acao->isVisible(), caso.acao);
+                break;
+            case Estado::NoFormulario:
+                QVERIFY2(!acao->parent()->isWidgetType() || !static_cast<QWidget*>(acao->parent())->isVisible(), caso.acao);
                 break;
             case Estado::Indisponivel:
                 QVERIFY2(!acao->isEnabled(), caso.acao);

@@ -234,8 +234,7 @@ void TPaginasRepertorioTest::adicionarRemoverEAnalisar() {
     QVERIFY(!barra->isVisible());
     QVERIFY(resultadosVisiveis());
     QCOMPARE(filho<QTabWidget>("PageControlRubricas")->currentWidget(), filho<QWidget>("TabSheetResultados"));
-    // Saving waits for the saved analyses to join the program.
-    QVERIFY(!filho<QAction>("ActionSalvarAnalise")->isEnabled());
+    QVERIFY(filho<QAction>("ActionSalvarAnalise")->isEnabled());
     QVERIFY(filho<QAction>("ActionFecharAnalise")->isEnabled());
     QVERIFY(paginaAnalise().find("Acon.") != std::string::npos);
 
@@ -311,7 +310,12 @@ void TPaginasRepertorioTest::fecharAnaliseDesmarcaArvore() {
     filho<QPushButton>("ButtonAdicionaSintoma")->click();
     analisar();
     QVERIFY(resultadosVisiveis());
+    // Asked to save the analysis first: "Não" closes it unsaved.
+    teste->dialogos.responderMensagem = [](const RegistroDialogos::Mensagem& m) {
+        return m.botoes.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+    };
     filho<QPushButton>("ButtonRemoveTodosSintomas")->click();
+    QCOMPARE(teste->dialogos.mensagens.back().texto, QStringLiteral("Salvar a análise atual?"));
     QCOMPARE(filho<QTreeWidget>("ListViewSintomas")->topLevelItemCount(), 0);
     QVERIFY(!resultadosVisiveis());
     QVERIFY(!filho<QPushButton>("ButtonAnalisar")->isEnabled());
