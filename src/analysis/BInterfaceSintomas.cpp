@@ -48,7 +48,8 @@ void BInterfaceSintomas::ativarRepertorio(const std::string& nome, bool carregar
     try {
         novo->carregar();
     } catch (...) {
-        // A repertory that fails to load does not replace the one the doctor was working in.
+        // A repertory that fails to load does not replace the one the doctor was working in; the
+        // file database has gone back to that one's folder by itself.
         ativo_ = anterior;
         if (anterior != nullptr) anterior->setIdiomaPortugues(anterior->getIdiomaPortugues());
         throw;

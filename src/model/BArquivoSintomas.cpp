@@ -157,7 +157,7 @@ void BArquivoSintomas::reservada13() { naoImplementado(); }
 
 void BArquivoSintomas::gravarExpressoesUsuario(const BListaExpressoes& lista) {
     // Only the list of the repertory loaded last (and loaded whole) may replace its folder's files.
-    if (repertorioAtual_.empty() || &lista != expressoesCarregadas_)
+    if (carregado_.repertorioAtual.empty() || &lista != carregado_.expressoes)
         throw BExcecaoViolacaoAcesso(textoMensagem(msg::kSinonimosForaDoRepertorioAtivo));
     std::vector<RegistroExpressao> expressoes;
     for (const BExpressao& e : lista.getExpressoesUsuario())
@@ -169,14 +169,14 @@ void BArquivoSintomas::gravarExpressoesUsuario(const BListaExpressoes& lista) {
     std::set<std::pair<int, int>> escritas;
     for (const auto& [e, sintoma] : lista.getReferenciasUsuario())
         if (escritas.emplace(e->getId(), sintoma->getId()).second) referencias.push_back({e->getId(), sintoma->getId()});
-    ArquivoExpressoesEscritor::gravarArquivosUsuario(montarCaminho(kExpressoesUsuario, repertorioAtual_),
-                                                     montarCaminho(kReferenciasUsuario, repertorioAtual_),
+    ArquivoExpressoesEscritor::gravarArquivosUsuario(arquivoAtual(kExpressoesUsuario),
+                                                     arquivoAtual(kReferenciasUsuario),
                                                      expressoes, referencias);
 }
 
 void BArquivoSintomas::carregarSintomasTema(BTema& tema) {
     tema.limparSintomas();
-    const auto pares = ArquivoTemasLeitor::lerSintomasTemas(montarCaminho("sintomasTemas.db", repertorioAtual_));
+    const auto pares = ArquivoTemasLeitor::lerSintomasTemas(arquivoAtual("sintomasTemas.db"));
     if (!pares) return;
     for (const auto& par : *pares)
         if (par.idTema == tema.getId()) tema.adicionarSintoma(par.idSintoma);
@@ -185,7 +185,7 @@ void BArquivoSintomas::carregarSintomasTema(BTema& tema) {
 void BArquivoSintomas::gravarArvoreTemas(const BBib::BBaseRootedTree<BTema>& arvore) {
     using No = BBib::BBaseRootedTree<BTema>::Node;
     if (arvore.vazia()) return;
-    if (repertorioAtual_.empty()) throw BExcecaoViolacaoAcesso(textoMensagem(msg::kNenhumRepertorioAtivo));
+    if (carregado_.repertorioAtual.empty()) throw BExcecaoViolacaoAcesso(textoMensagem(msg::kNenhumRepertorioAtivo));
     // Pre-order without recursion: each node with the position of its parent's record.
     std::vector<RegistroTema> registros;
     std::vector<std::pair<const No*, std::int32_t>> pilha{{arvore.begin().no(), -1}};
@@ -199,7 +199,7 @@ void BArquivoSintomas::gravarArvoreTemas(const BBib::BBaseRootedTree<BTema>& arv
         for (const No* filho = no->primeiroFilho; filho; filho = filho->proximoIrmao) filhos.push_back(filho);
         for (auto it = filhos.rbegin(); it != filhos.rend(); ++it) pilha.emplace_back(*it, posicao);
     }
-    ArquivoTemasEscritor::gravarArvore(montarCaminho("temas.db", repertorioAtual_), registros);
+    ArquivoTemasEscritor::gravarArvore(arquivoAtual("temas.db"), registros);
 }
 
 void BArquivoSintomas::listarRepertorios() {
@@ -223,12 +223,11 @@ const std::string& BArquivoSintomas::nomeRepertorio(int indice) {
 }
 
 void BArquivoSintomas::carregarRepertorio(BRepertorio& repertorio) {
-    repertorioAtual_ = repertorio.getNome();
-    graus1_.reset();
-    graus2_.reset();
-    listaSintomas_ = &repertorio.getSintomas();
-    expressoesCarregadas_ = nullptr;
-    const std::string& nome = repertorioAtual_;
+    Carregado anterior = std::move(carregado_);
+    carregado_ = Carregado{};
+    carregado_.repertorioAtual = repertorio.getNome();
+    carregado_.listaSintomas = &repertorio.getSintomas();
+    const std::string& nome = carregado_.repertorioAtual;
 
     // Every structure list is emptied first: symptoms and rubrics point into the chapter and
     // subrubric lists, so a list kept from an earlier load would leave pointers to deleted nodes.
@@ -272,10 +271,12 @@ void BArquivoSintomas::carregarRepertorio(BRepertorio& repertorio) {
         if (auto temas = ArquivoTemasLeitor::lerArvore(montarCaminho("temas.db", nome)))
             montarArvoreTemas(repertorio.getArvoreTemas(), *temas);
         carregarExpressoes(repertorio, pastaPrograma_ / "repertorios" / caminhoNativo(nome));
-        expressoesCarregadas_ = &repertorio.getExpressoes();
+        carregado_.expressoes = &repertorio.getExpressoes();
     } catch (...) {
-        // A corrupt file or a dangling reference leaves the repertory empty rather than half-built.
+        // A corrupt file or a dangling reference leaves the repertory empty rather than half-built,
+        // and the database on the repertory loaded before.
         repertorio.esvaziarEstrutura();
+        if (anterior.listaSintomas != &repertorio.getSintomas()) carregado_ = std::move(anterior);
         throw;
     }
 }
@@ -317,10 +318,14 @@ void BArquivoSintomas::carregarMedicamentos(BListaComID<BMedicamento>& medicamen
     }
 }
 
+fs::path BArquivoSintomas::arquivoAtual(const std::string& arquivo) const {
+    return montarCaminho(arquivo, carregado_.repertorioAtual);
+}
+
 const IndiceGraus& BArquivoSintomas::indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo,
                                                  ChaveGrau chave) {
     if (!indice) {
-        auto registros = ArquivoGrausLeitor::ler(montarCaminho(arquivo, repertorioAtual_));
+        auto registros = ArquivoGrausLeitor::ler(arquivoAtual(arquivo));
         indice = registros ? IndiceGraus(std::move(*registros), chave) : IndiceGraus();
     }
     return *indice;
@@ -329,7 +334,8 @@ const IndiceGraus& BArquivoSintomas::indiceGraus(std::optional<IndiceGraus>& ind
 void BArquivoSintomas::lerGrausSintoma(std::vector<BGrau>& graus, const BSintoma& sintoma,
                                        const BListaComID<BMedicamento>& medicamentos) {
     graus.clear();
-    for (const RegistroGrau& r : indiceGraus(graus1_, "graus1.db", ChaveGrau::Sintoma).consultar(sintoma.getId()))
+    const IndiceGraus& indice = indiceGraus(carregado_.graus1, "graus1.db", ChaveGrau::Sintoma);
+    for (const RegistroGrau& r : indice.consultar(sintoma.getId()))
         graus.emplace_back(&sintoma, medicamentos.itemPorId(r.idMedicamento), r.valor);
 }
 
@@ -337,7 +343,7 @@ void BArquivoSintomas::lerGrausMedicamento(std::vector<BGrau>& graus, const BMed
                                            const BListaComID<BSintoma>& sintomas) {
     graus.clear();
     for (const RegistroGrau& r :
-         indiceGraus(graus2_, "graus2.db", ChaveGrau::Medicamento).consultar(medicamento.idRaiz()))
+         indiceGraus(carregado_.graus2, "graus2.db", ChaveGrau::Medicamento).consultar(medicamento.idRaiz()))
         graus.emplace_back(sintomas.itemPorId(r.idSintoma), &medicamento, r.valor);
 }
 
@@ -354,8 +360,8 @@ void BArquivoSintomas::lerMedicamentosSintoma(std::list<BMedicamento>& medicamen
 }
 
 int BArquivoSintomas::idSintoma(int idRubrica, int idSubrubrica1, int idSubrubrica2) {
-    if (listaSintomas_ == nullptr) return 0;
-    for (const auto& s : *listaSintomas_) {
+    if (carregado_.listaSintomas == nullptr) return 0;
+    for (const auto& s : *carregado_.listaSintomas) {
         if (s->idRubrica() != idRubrica) continue;
         const BSubrubrica* primeira = s->subrubrica(0);
         if ((primeira ? primeira->getId() : 0) != idSubrubrica1) continue;
@@ -367,22 +373,22 @@ int BArquivoSintomas::idSintoma(int idRubrica, int idSubrubrica1, int idSubrubri
 
 void BArquivoSintomas::sintomasRubrica(std::list<int>& ids, const BRubrica& rubrica) {
     ids.clear();
-    if (listaSintomas_ == nullptr) return;
-    for (const auto& s : *listaSintomas_)
+    if (carregado_.listaSintomas == nullptr) return;
+    for (const auto& s : *carregado_.listaSintomas)
         if (s->idRubrica() == rubrica.getId()) ids.push_back(s->getId());
 }
 
 void BArquivoSintomas::sintomasRubricaSubrubrica(std::list<int>& ids, const BRubrica& rubrica,
                                                  const BSubrubrica& subrubrica) {
     ids.clear();
-    if (listaSintomas_ == nullptr) return;
-    for (const auto& s : *listaSintomas_)
+    if (carregado_.listaSintomas == nullptr) return;
+    for (const auto& s : *carregado_.listaSintomas)
         if (s->idRubrica() == rubrica.getId() && s->idSubrubrica(0) == subrubrica.getId()) ids.push_back(s->getId());
 }
 
 void BArquivoSintomas::consultarTambem(std::vector<int>& ids, const BSintoma& sintoma) {
     ids.clear();
-    const auto pares = ArquivoTemasLeitor::lerConsultarTambem(montarCaminho("consultarTambem.db", repertorioAtual_));
+    const auto pares = ArquivoTemasLeitor::lerConsultarTambem(arquivoAtual("consultarTambem.db"));
     if (!pares) return;
     const int id = sintoma.getId();
     std::set<int> encontrados;
@@ -395,7 +401,7 @@ void BArquivoSintomas::consultarTambem(std::vector<int>& ids, const BSintoma& si
 
 void BArquivoSintomas::sintomasExpressao(std::vector<int>& ids, int idExpressao) {
     ids.clear();
-    const auto referencias = ArquivoExpressoesLeitor::lerReferencias(montarCaminho("refExpressoes.db", repertorioAtual_));
+    const auto referencias = ArquivoExpressoesLeitor::lerReferencias(arquivoAtual("refExpressoes.db"));
     if (!referencias) return;
     for (const auto& r : *referencias)
         if (r.idExpressao == idExpressao) ids.push_back(r.idSintoma);
@@ -403,15 +409,15 @@ void BArquivoSintomas::sintomasExpressao(std::vector<int>& ids, int idExpressao)
 
 void BArquivoSintomas::temasSintoma(std::vector<int>& ids, const BSintoma& sintoma) {
     ids.clear();
-    const auto pares = ArquivoTemasLeitor::lerSintomasTemas(montarCaminho("sintomasTemas.db", repertorioAtual_));
+    const auto pares = ArquivoTemasLeitor::lerSintomasTemas(arquivoAtual("sintomasTemas.db"));
     if (!pares) return;
     for (const auto& par : *pares)
         if (par.idSintoma == sintoma.getId()) ids.push_back(par.idTema);
 }
 
 void BArquivoSintomas::temasMedicamento(std::vector<int>& ids, const BMedicamento& medicamento) {
-    const auto registros = ArquivoGrausLeitor::ler(montarCaminho("graus2.db", repertorioAtual_));
-    const auto pares = ArquivoTemasLeitor::lerSintomasTemas(montarCaminho("sintomasTemas.db", repertorioAtual_));
+    const auto registros = ArquivoGrausLeitor::ler(arquivoAtual("graus2.db"));
+    const auto pares = ArquivoTemasLeitor::lerSintomasTemas(arquivoAtual("sintomasTemas.db"));
     if (!registros || !pares) return;
     std::set<int> sintomas;
     const IndiceGraus indice(std::move(*registros), ChaveGrau::Medicamento);

@@ -61,18 +61,26 @@ public:
 private:
     // The remedy of a relation record, looked up in the remedies loaded last.
     const BMedicamento* medicamentoRelacionado(int id) const;
+    // A file of the folder of the repertory loaded last.
+    std::filesystem::path arquivoAtual(const std::string& arquivo) const;
     const IndiceGraus& indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo, ChaveGrau chave);
+
+    // What the file database knows of the repertory loaded last. A load that fails puts back
+    // what it held before (unless the repertory that failed is that same one, now emptied), so
+    // the repertory the doctor stays in keeps reading its own folder.
+    struct Carregado {
+        std::string repertorioAtual;
+        BListaComID<BSintoma>* listaSintomas = nullptr;
+        // Its synonyms, when its load succeeded: the only list whose doctor's synonyms may be written.
+        const BListaExpressoes* expressoes = nullptr;
+        // Its grade files, indexed on first use.
+        std::optional<IndiceGraus> graus1;
+        std::optional<IndiceGraus> graus2;
+    };
 
     std::vector<std::string> nomesRepertorios_;
     BCaminho caminhoPrograma_;
     std::filesystem::path pastaPrograma_;
-    std::string repertorioAtual_;
     BListaComID<BMedicamento>* listaMedicamentos_ = nullptr;
-    BListaComID<BSintoma>* listaSintomas_ = nullptr;
-    // The synonyms of the repertory loaded last, when its load succeeded: the only list whose
-    // doctor's synonyms may be written.
-    const BListaExpressoes* expressoesCarregadas_ = nullptr;
-    // Grade files of the repertory loaded last, indexed on first use; dropped at every load.
-    std::optional<IndiceGraus> graus1_;
-    std::optional<IndiceGraus> graus2_;
+    Carregado carregado_;
 };

@@ -9,6 +9,8 @@
 #include "model/BExcecao.h"
 #include "model/BNoSintoma.h"
 #include "model/Codificacao.h"
+#include "model/formato/ArquivoExpressoesLeitor.h"
+#include "model/formato/ArquivoTemasEscritor.h"
 #include "support/ProgramaTemporario.h"
 #include "support/Verificacoes.h"
 
@@ -92,6 +94,58 @@ TEST_F(BInterfaceSintomasTest, FailedActivationsKeepTheActiveRepertory) {
     EXPECT_NE(mensagemDe([&] { interface.ativarRepertorio("Varenne", true); }).find("rubricas.db"), std::string::npos);
     EXPECT_EQ(interface.repertorioAtivo().getNome(), "Calvindo");
     EXPECT_EQ(interface.repertorioAtivo().getSintomas().numeroItens(), 5);
+}
+
+// What the active repertory reads from its folder after a switch that failed half-way, once the
+// failed repertory had become the one whose folder the file database reads.
+TEST_F(BInterfaceSintomasTest, AFailedSwitchLeavesTheFileDatabaseOnTheActiveRepertory) {
+    const fs::path calvindo = programa.pasta() / "repertorios" / "Calvindo";
+    const fs::path varenne = programa.pasta() / "repertorios" / "Varenne";
+    ArquivoTemasEscritor::gravarSintomasTemas(calvindo / "sintomasTemas.db", {{7, 10}, {7, 13}});
+    ArquivoTemasEscritor::gravarSintomasTemas(varenne / "sintomasTemas.db", {{8, 10}, {8, 11}});
+    ArquivoTemasEscritor::gravarConsultarTambem(varenne / "consultarTambem.db", {{10, 11}});
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BInterfaceSintomas interface;
+    interface.inicializar("Calvindo", false);
+    auto lidos = [&] {
+        BRepertorio& r = interface.repertorioAtivo();
+        std::vector<int> v;
+        for (const BGrau& g : interface.grausSintoma(*r.sintomaPorId(10))) v.push_back(g.getValor());
+        for (const BGrau& g : r.grausMedicamento(*interface.obterMateriaMedica().medicamentoPorId(1)))
+            v.push_back(g.getSintoma().getId());
+        std::vector<int> temas;
+        r.temasSintoma(temas, *r.sintomaPorId(10));
+        v.insert(v.end(), temas.begin(), temas.end());
+        r.temasMedicamento(temas, *interface.obterMateriaMedica().medicamentoPorId(1));
+        v.insert(v.end(), temas.begin(), temas.end());
+        for (const BSintoma* s : r.sintomasConsultarTambem(*r.sintomaPorId(10))) v.push_back(s->getId());
+        BTema tema;
+        tema.setId(7);
+        r.carregarSintomasTema(tema);
+        v.insert(v.end(), tema.begin(), tema.end());
+        return v;
+    };
+    const std::vector<int> antes = lidos();
+    // Grades 3, 3, 1 of symptom 10; remedy 1 in 13 and 10; theme 7 of 10 and of remedy 1;
+    // see-also 13 and 14; theme 7 holds 10 and 13.
+    EXPECT_EQ(antes, (std::vector<int>{3, 3, 1, 13, 10, 7, 7, 13, 14, 10, 13}));
+
+    fs::resize_file(varenne / "rubricas.db", 5);
+    EXPECT_NE(mensagemDe([&] { interface.ativarRepertorio("Varenne", true); }).find("rubricas.db"), std::string::npos);
+    ASSERT_EQ(interface.repertorioAtivo().getNome(), "Calvindo");
+    EXPECT_EQ(lidos(), antes);
+    BRepertorio& ativo = interface.repertorioAtivo();
+    ativo.substituirSinonimosUsuario(*ativo.sintomaPorId(11), {"dread"});
+    EXPECT_EQ(ArquivoExpressoesLeitor::lerExpressoesUsuario(calvindo / "expressoes_usuario.db")->size(), 1u);
+    EXPECT_FALSE(fs::exists(varenne / "expressoes_usuario.db"));
+
+    // A repertory that fails to load again is left empty: its folder's synonyms cannot be
+    // overwritten with nothing.
+    fs::resize_file(calvindo / "rubricas.db", 5);
+    EXPECT_THROW(ativo.carregar(), BExcecaoES);
+    EXPECT_EQ(mensagemDe([&] { ativo.gravarExpressoesUsuario(); }),
+              cp("Os sinônimos só podem ser gravados no repertório ativo."));
+    EXPECT_EQ(ArquivoExpressoesLeitor::lerExpressoesUsuario(calvindo / "expressoes_usuario.db")->size(), 1u);
 }
 
 TEST_F(BInterfaceSintomasTest, GradesOfASymptomOfTheActiveRepertory) {

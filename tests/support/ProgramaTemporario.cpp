@@ -36,7 +36,8 @@ fs::path ProgramaTemporario::repertorio(const std::string& nome) const {
     return p;
 }
 
-void ProgramaTemporario::escreverRepertorio(const std::string& nome, const std::string& prefixo) const {
+void ProgramaTemporario::escreverRepertorio(const std::string& nome, const std::string& prefixo,
+                                            bool outrosGraus) const {
     const fs::path r = repertorio(nome);
     ArquivoEstruturaEscritor::gravarTiposSintomas(
         r / "tipossintomas.db", {5, {{2, prefixo + "Head", cp("Cabeça")}, {1, prefixo + "Mind", cp("Ânimo")}}});
@@ -61,6 +62,7 @@ void ProgramaTemporario::escreverRepertorio(const std::string& nome, const std::
     ArquivoEstruturaEscritor::gravarSintomas(r / "sintomas.db", s);
     // Grades sorted by symptom in graus1 and by remedy in graus2.
     std::vector<RegistroGrau> graus = {{10, 1, 1}, {10, 2, 3}, {10, 3, 3}, {11, 2, 2}, {13, 1, 4}, {14, 3, 1}};
+    if (outrosGraus) graus = {{10, 1, 4}, {10, 3, 2}, {11, 1, 1}, {13, 2, 3}, {14, 2, 2}};
     ArquivoGrausEscritor::gravar(r / "graus1.db", graus);
     std::stable_sort(graus.begin(), graus.end(),
                      [](const RegistroGrau& a, const RegistroGrau& b) { return a.idMedicamento < b.idMedicamento; });
@@ -82,6 +84,6 @@ void ProgramaTemporario::escreverMedicamentos(int equivalenciaDeQuatro) const {
 
 void ProgramaTemporario::escreverExemplo() const {
     escreverRepertorio("Calvindo", "");
-    escreverRepertorio("Varenne", "V-");
+    escreverRepertorio("Varenne", "V-", true);
     escreverMedicamentos();
 }

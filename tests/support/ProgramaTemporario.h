@@ -25,15 +25,18 @@ public:
     // subrubric levels, symptoms:
     //   10 MIND, FEAR             11 MIND, FEAR, night        12 MIND, FEAR, night, alone
     //   13 HEAD, PAIN             14 HEAD, PAIN, morning (ends at level 1 with the ID-1 marker)
-    // Grades (symptom, remedy, grade): (10,1,1) (10,2,3) (10,3,3) (11,2,2) (13,1,4) (14,3,1).
+    // Grades (symptom, remedy, grade): (10,1,1) (10,2,3) (10,3,3) (11,2,2) (13,1,4) (14,3,1);
+    // with outrosGraus: (10,1,4) (10,3,2) (11,1,1) (13,2,3) (14,2,2), so that a test can tell
+    // which repertory's grade file was read.
     // See-also pairs: 10-13, 14-10, 12-12, 10-13. Chapter texts carry the prefix.
-    void escreverRepertorio(const std::string& nome, const std::string& prefixo) const;
+    void escreverRepertorio(const std::string& nome, const std::string& prefixo, bool outrosGraus = false) const;
 
     // Remedies: 1 Aconitum (Acon.), 2 Belladonna (Bell.), 3 Conium (Con.), 4 Cicuta, equivalent
     // of the remedy equivalenciaDeQuatro.
     void escreverMedicamentos(int equivalenciaDeQuatro = 3) const;
 
-    // The usual pair: repertories "Calvindo" and "Varenne" (prefix "V-") and the remedies.
+    // The usual pair: repertories "Calvindo" and "Varenne" (prefix "V-", the other grades) and the
+    // remedies.
     void escreverExemplo() const;
 
 private:
