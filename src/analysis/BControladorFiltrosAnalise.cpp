@@ -9,8 +9,8 @@
 
 namespace {
 
-// Truncation toward zero; values beyond the int range (weights from damaged stored data) are
-// clamped and a NaN counts as 0, so the conversion is always defined.
+// Truncation toward zero; values beyond the int range (huge grades, weights from damaged stored
+// data) are clamped and a NaN counts as 0, so the conversion is always defined.
 int truncar(double valor) {
     if (std::isnan(valor)) return 0;
     if (valor >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
@@ -72,14 +72,17 @@ void BControladorFiltrosAnalise::aplicar(std::list<BItemAnalise>& itens, std::ve
 BItemAnalise* BControladorFiltrosAnalise::filtrar(BItemAnalise* item) {
     for (BFiltroAnalise* f : filtros_)
         if (f->estaAtivo() && f->filtrar(item) == nullptr) return nullptr;
-    int total = 0;
+    // The running total is a whole number held wide, so that no grade and no weight can make it
+    // wrap or saturate half-way; only the final total is brought into the int range.
+    double total = 0;
     for (int i = 0; i < numeroSintomas(); ++i) {
         double peso = 1.0;
         for (BFiltroAnalise* f : filtros_)
             if (f->estaAtivo()) peso *= f->peso(i);
-        total = truncar(item->grau(i) * peso + total);
+        const double soma = item->grau(i) * peso + total;
+        if (!std::isnan(soma)) total = std::trunc(soma);  // a damaged weight (NaN) adds nothing
     }
     if (total == 0) return nullptr;
-    item->setTotal(total);
+    item->setTotal(truncar(total));
     return item;
 }

@@ -42,8 +42,9 @@ public:
     // Empties resultado, then appends every row of itens, in order, that filtrar keeps.
     void aplicar(std::list<BItemAnalise>& itens, std::vector<BItemAnalise*>& resultado);
     // Runs the active filters, then scores the row: the running total is truncated toward zero
-    // after adding each symptom's grade times the product of the active filters' weights. A row
-    // dropped by a filter or scoring 0 gives null; otherwise its total is set.
+    // after adding each symptom's grade times the product of the active filters' weights. The
+    // sum is held wide and the total saturates at the int range. A row dropped by a filter or
+    // scoring 0 gives null; otherwise its total is set.
     BItemAnalise* filtrar(BItemAnalise* item);
 
 private:

@@ -33,6 +33,8 @@ TEST(BControladorFiltrosAnaliseTest, ScoresARowWithTheActiveFilters) {
         int total;  // 0: dropped
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const int maior = std::numeric_limits<int>::max();
+    const int menor = std::numeric_limits<int>::min();
     const Caso casos[] = {
         {"plain sum", {3, 0, 1}, false, {}, false, {}, 4},
         {"no grade at all", {0, 0, 0}, false, {}, false, {}, 0},
@@ -48,6 +50,14 @@ TEST(BControladorFiltrosAnaliseTest, ScoresARowWithTheActiveFilters) {
         {"combined and weighted together", {1, 0, 2}, true, {true, false, true}, true, {2, 3, 4}, 10},
         {"a damaged weight (NaN) counts nothing", {2, 1}, false, {}, true, {nan, 1}, 1},
         {"a huge weight saturates", {1}, false, {}, true, {1e300}, std::numeric_limits<int>::max()},
+        // The format sets no range for a grade: sums are taken wide and saturate at the int range.
+        {"a huge grade and one more saturate", {maior, 1}, false, {}, false, {}, maior},
+        {"two huge grades saturate", {maior, maior}, false, {}, false, {}, maior},
+        {"two very negative grades do not wrap to 0", {menor, menor}, false, {}, false, {}, menor},
+        {"a huge grade, then smaller ones", {maior, 5, -10}, false, {}, false, {}, maior - 5},
+        {"a very negative grade, then smaller ones", {menor, -5, 10}, false, {}, false, {}, menor + 5},
+        {"huge weighted grades that cancel out", {maior, maior}, false, {}, true, {2, -1}, maior},
+        {"a huge grade cancelled by another", {maior, menor + 1}, false, {}, false, {}, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
