@@ -100,8 +100,18 @@ void copiarExpressao(BExpressao& expressao, const RegistroExpressao& registro) {
     expressao.setTipo(static_cast<unsigned char>(registro.tipo & 0xFF));
 }
 
+// True when something is at caminho (a file, a folder, a link that cannot be followed...).
+bool existe(const fs::path& caminho) {
+    std::error_code erro;
+    const fs::file_status estado = fs::status(caminho, erro);
+    if (erro) return erro != std::errc::no_such_file_or_directory;
+    return estado.type() != fs::file_type::not_found;
+}
+
 // The four expression files of a repertory folder into the repertory's list (emptied before).
 // A link naming a symptom the repertory lacks throws; one naming an absent expression is skipped.
+// When one of the doctor's files is there but cannot be read, or the links are missing while the
+// doctor's synonyms are there, every later save is refused: it would drop the doctor's synonyms.
 void carregarExpressoes(BRepertorio& repertorio, const fs::path& pasta) {
     BListaExpressoes& lista = repertorio.getExpressoes();
     BListaComID<BExpressao>& expressoes = lista.getExpressoes();
@@ -109,9 +119,12 @@ void carregarExpressoes(BRepertorio& repertorio, const fs::path& pasta) {
     if (auto tabela = ArquivoExpressoesLeitor::lerExpressoes(pasta / "expressoes.db"))
         preencherLista(expressoes, *tabela, copiarExpressao);
     // Settle a save of the doctor's files that a crash interrupted before reading them.
-    ArquivoExpressoesEscritor::recuperarArquivosUsuario(pasta / kExpressoesUsuario, pasta / kReferenciasUsuario);
-    if (auto registros = ArquivoExpressoesLeitor::lerExpressoesUsuario(pasta / kExpressoesUsuario))
-        for (const RegistroExpressao& registro : *registros) {
+    const fs::path arquivoUsuario = pasta / kExpressoesUsuario;
+    const fs::path arquivoReferencias = pasta / kReferenciasUsuario;
+    ArquivoExpressoesEscritor::recuperarArquivosUsuario(arquivoUsuario, arquivoReferencias);
+    const auto registrosUsuario = ArquivoExpressoesLeitor::lerExpressoesUsuario(arquivoUsuario);
+    if (registrosUsuario)
+        for (const RegistroExpressao& registro : *registrosUsuario) {
             BExpressao& e = usuario.emplace_back();
             e.setId(registro.id);
             copiarExpressao(e, registro);
@@ -122,8 +135,9 @@ void carregarExpressoes(BRepertorio& repertorio, const fs::path& pasta) {
             if (expressoes.contemId(r.idExpressao))
                 lista.getReferencias().emplace_back(expressoes.itemPorId(r.idExpressao), sintoma);
         }
-    if (auto referencias = ArquivoExpressoesLeitor::lerReferencias(pasta / kReferenciasUsuario))
-        for (const RegistroReferenciaExpressao& r : *referencias) {
+    const auto referenciasUsuario = ArquivoExpressoesLeitor::lerReferencias(arquivoReferencias);
+    if (referenciasUsuario)
+        for (const RegistroReferenciaExpressao& r : *referenciasUsuario) {
             const BSintoma* sintoma = repertorio.sintomaPorId(r.idSintoma);
             bool ligado = false;
             for (const BExpressao& e : usuario)
@@ -135,6 +149,13 @@ void carregarExpressoes(BRepertorio& repertorio, const fs::path& pasta) {
             if (!ligado && expressoes.contemId(r.idExpressao))
                 lista.getReferenciasUsuario().emplace_back(expressoes.itemPorId(r.idExpressao), sintoma);
         }
+    const fs::path* ilegivel = nullptr;
+    if (!registrosUsuario && existe(arquivoUsuario))
+        ilegivel = &arquivoUsuario;
+    else if (!referenciasUsuario && (existe(arquivoReferencias) || (registrosUsuario && !registrosUsuario->empty())))
+        ilegivel = &arquivoReferencias;
+    if (ilegivel != nullptr)
+        lista.recusarGravacaoUsuario(mensagem(msg::kSinonimosArquivoIlegivel, nomeNativo(*ilegivel)));
 }
 
 }  // namespace
@@ -159,6 +180,7 @@ void BArquivoSintomas::gravarExpressoesUsuario(const BListaExpressoes& lista) {
     // Only the list of the repertory loaded last (and loaded whole) may replace its folder's files.
     if (carregado_.repertorioAtual.empty() || &lista != carregado_.expressoes)
         throw BExcecaoViolacaoAcesso(textoMensagem(msg::kSinonimosForaDoRepertorioAtivo));
+    if (!lista.recusaGravacaoUsuario().empty()) throw BExcecaoES(lista.recusaGravacaoUsuario());
     std::vector<RegistroExpressao> expressoes;
     for (const BExpressao& e : lista.getExpressoesUsuario())
         expressoes.push_back({e.getId(), e.getTextoIngles(), e.getTextoPortugues(),

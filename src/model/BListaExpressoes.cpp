@@ -187,4 +187,5 @@ void BListaExpressoes::esvaziar() {
     expressoesUsuario_.clear();
     expressoes_.definirMaiorId(0);
     expressoes_.redimensionar(0);
+    recusaGravacaoUsuario_.clear();
 }

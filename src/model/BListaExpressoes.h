@@ -67,8 +67,14 @@ public:
     // True when entidadesClinicas would yield at least one entity.
     bool temEntidadesClinicas(bool portugues) const;
 
-    // Empties all four stores.
+    // Empties all four stores and lifts the refusal below.
     void esvaziar();
+
+    // The loader refuses every later save of the doctor's synonyms with this message (one of the
+    // doctor's files could not be read, so a save would drop what it holds); empty when saving is
+    // allowed.
+    void recusarGravacaoUsuario(std::string mensagem) { recusaGravacaoUsuario_ = std::move(mensagem); }
+    const std::string& recusaGravacaoUsuario() const { return recusaGravacaoUsuario_; }
 
     // The stores, for the loader and the writer.
     BListaComID<BExpressao>& getExpressoes() { return expressoes_; }
@@ -85,4 +91,5 @@ private:
     ListaReferencias referencias_;
     std::list<BExpressao> expressoesUsuario_;
     ListaReferencias referenciasUsuario_;
+    std::string recusaGravacaoUsuario_;
 };

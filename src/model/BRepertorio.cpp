@@ -268,6 +268,8 @@ std::vector<BSintoma*> BRepertorio::sintomasConsultarTambem(const BSintoma& sint
 }
 
 void BRepertorio::substituirSinonimosUsuario(const BSintoma& sintoma, const std::vector<std::string>& textos) {
+    // Refused before anything changes, so the doctor's synonyms shown stay those on disk.
+    if (!expressoes_.recusaGravacaoUsuario().empty()) throw BExcecaoES(expressoes_.recusaGravacaoUsuario());
     expressoes_.substituirSinonimosUsuario(sintoma, textos, idiomaPortugues_);
     gravarExpressoesUsuario();
 }

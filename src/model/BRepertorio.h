@@ -179,6 +179,8 @@ public:
     // What the synonym editor's OK does: the doctor's synonyms of the symptom become textos
     // (trimmed, empty and repeated texts left out), then both of the doctor's files are written.
     // A write that fails throws BExcecaoES; the edit stays in memory and the files as they were.
+    // When one of the doctor's files could not be read at loading, BExcecaoES is thrown first and
+    // nothing changes.
     void substituirSinonimosUsuario(const BSintoma& sintoma, const std::vector<std::string>& textos);
     // Writes the doctor's synonyms to this repertory's folder (it must be the one loaded last).
     void gravarExpressoesUsuario() const;

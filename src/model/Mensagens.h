@@ -39,6 +39,10 @@ inline constexpr std::string_view kRegistroInvalido = "Registro inválido para o
 // The doctor's synonyms are written only for the repertory that is active and loaded whole.
 inline constexpr std::string_view kSinonimosForaDoRepertorioAtivo =
     "Os sinônimos só podem ser gravados no repertório ativo.";
+// One of the doctor's two synonym files is there but could not be read (or the links are missing
+// while the synonyms are there): saving would drop the synonyms it holds or names.
+inline constexpr std::string_view kSinonimosArquivoIlegivel =
+    "Os sinônimos do médico não podem ser gravados: não foi possível ler o arquivo %s.";
 
 inline constexpr std::string_view kRepertorio = "Repertório";
 inline constexpr std::string_view kMedicamento = "Medicamento";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -7,6 +8,8 @@
 #include <list>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "analysis/BInterfaceSintomas.h"
 #include "model/BArquivoSintomas.h"
@@ -269,3 +272,134 @@ TEST_F(BArquivoSintomasSinonimosTest, AnInterruptedSaveIsSettledAtTheNextLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scope in which no process may write a file beyond limite bytes: writes past it fail as on
+// a full disk (the signal that would end the process is ignored meanwhile).
+class DiscoCheio {
+public:
+    explicit DiscoCheio(rlim_t limite) {
+        antigoSinal_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &antigo_);
+        rlimit novo = antigo_;
+        novo.rlim_cur = limite;
+        setrlimit(RLIMIT_FSIZE, &novo);
+    }
+    ~DiscoCheio() {
+        setrlimit(RLIMIT_FSIZE, &antigo_);
+        std::signal(SIGXFSZ, antigoSinal_);
+    }
+    DiscoCheio(const DiscoCheio&) = delete;
+    DiscoCheio& operator=(const DiscoCheio&) = delete;
+
+private:
+    rlimit antigo_{};
+    void (*antigoSinal_)(int) = nullptr;
+};
+
+}  // namespace
+
+// The doctor's two files in every state that a missing or unreadable file, a full disk, an
+// obstacle or a kill can leave behind, on top of a saved pair: the doctor's synonyms "dread" (51)
+// on symptom 10 and "panic" (52) on 11. The doctor then gives symptom 12 the synonym "fright".
+// Either the save goes through keeping every synonym, or it is refused with a message and both
+// files stay as they were; once the obstacle is gone, the next load shows every synonym that was
+// saved. A killed save had given symptom 13 the synonym "terror" (53).
+TEST_F(BArquivoSintomasSinonimosTest, NoStateOfTheDoctorsFilesLosesASynonym) {
+    const fs::path e = expressoesUsuario();
+    const fs::path r = referenciasUsuario();
+    const std::vector<RegistroExpressao> velhas{{51, "dread", "", 1}, {52, "panic", "", 1}};
+    const std::vector<RegistroReferenciaExpressao> velhasRef{{51, 10}, {52, 11}};
+    EscritorBinario novasExpressoes;
+    ArquivoExpressoesEscritor::escreverExpressoesUsuario(
+        novasExpressoes, {{51, "dread", "", 1}, {52, "panic", "", 1}, {53, "terror", "", 1}});
+    EscritorBinario novasReferencias;
+    ArquivoExpressoesEscritor::escreverReferencias(novasReferencias, {{51, 10}, {52, 11}, {53, 13}});
+    const auto ilegivel = [](const fs::path& p) {
+        fs::remove(p);
+        fs::create_symlink(p.filename(), p);  // a link to itself: it exists, but cannot be opened
+    };
+    const auto pasta = [](const fs::path& p) {
+        fs::remove(p);
+        fs::create_directories(p / "ocupado");
+    };
+    const std::string naoLe = cp("Os sinônimos do médico não podem ser gravados: não foi possível ler o arquivo ");
+    const std::string naoGrava = cp("Não foi possível gravar o arquivo ");
+    using V = std::vector<std::string>;
+    struct Caso {
+        const char* nome;
+        std::function<void()> antesDeCarregar;
+        std::function<void()> antesDeGravar;
+        std::string recusa;           // how the refusal begins; empty when the save goes through
+        const fs::path* citado;       // the file the refusal names
+        V em10, em11, em12, em13;     // the doctor's synonyms after the obstacle is gone
+    };
+    const Caso casos[] = {
+        {"references missing", [&] { fs::remove(r); }, {}, naoLe, &r, {"dread"}, {"panic"}, {}, {}},
+        {"expressions unreadable", [&] { ilegivel(e); }, {}, naoLe, &e, {"dread"}, {"panic"}, {}, {}},
+        {"references unreadable", [&] { ilegivel(r); }, {}, naoLe, &r, {"dread"}, {"panic"}, {}, {}},
+        {"expressions a folder", [&] { pasta(e); }, {}, naoLe, &e, {"dread"}, {"panic"}, {}, {}},
+        {"references a folder", [&] { pasta(r); }, {}, naoLe, &r, {"dread"}, {"panic"}, {}, {}},
+        {"references a folder by the time of the save", {}, [&] { pasta(r); }, naoGrava, &r, {"dread"}, {"panic"},
+         {}, {}},
+        {"the disk full", {}, {}, naoGrava, &e, {"dread"}, {"panic"}, {}, {}},
+        {"killed before the first rename", [&] {
+             novasExpressoes.salvarAoLado(e);
+             novasReferencias.salvarAoLado(r);
+         }, {}, "", nullptr, {"dread"}, {"panic"}, {"fright"}, {}},
+        {"killed between the two renames", [&] {
+             novasExpressoes.salvar(e);
+             novasReferencias.salvarAoLado(r);
+         }, {}, "", nullptr, {"dread"}, {"panic"}, {"fright"}, {"terror"}},
+        {"killed after the two renames", [&] {
+             novasExpressoes.salvar(e);
+             novasReferencias.salvar(r);
+         }, {}, "", nullptr, {"dread"}, {"panic"}, {"fright"}, {"terror"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const fs::path& p : {e, r, EscritorBinario::temporarioDe(e), EscritorBinario::temporarioDe(r)})
+            fs::remove_all(p);
+        ArquivoExpressoesEscritor::gravarArquivosUsuario(e, r, velhas, velhasRef);
+        const std::string bytesE = bytesDe(e);
+        const std::string bytesR = bytesDe(r);
+        if (c.antesDeCarregar) c.antesDeCarregar();
+        std::error_code erro;  // a link to itself cannot even be asked about
+        const bool ficaE = fs::is_regular_file(e, erro) && bytesDe(e) == bytesE;
+        const bool ficaR = fs::is_regular_file(r, erro) && bytesDe(r) == bytesR;
+
+        BArquivoSintomas base(programa.caminhoPrograma());
+        BRepertorio rep;
+        rep.setNome("Calvindo");
+        ASSERT_NO_THROW(rep.carregar());
+        if (c.antesDeGravar) c.antesDeGravar();
+        std::string m;
+        if (std::string(c.nome) == "the disk full") {
+            const DiscoCheio cheio(8);
+            m = mensagemDe([&] { rep.substituirSinonimosUsuario(*rep.sintomaPorId(12), {"fright"}); });
+        } else {
+            m = mensagemDe([&] { rep.substituirSinonimosUsuario(*rep.sintomaPorId(12), {"fright"}); });
+        }
+        if (c.recusa.empty()) {
+            EXPECT_EQ(m, "(nada lançado)");
+        } else {
+            EXPECT_EQ(m.rfind(c.recusa, 0), 0u) << m;
+            EXPECT_NE(m.find(c.citado->filename().string()), std::string::npos) << m;
+            // Nothing was written over the files that were there.
+            if (ficaE) EXPECT_TRUE(fs::is_regular_file(e, erro) && bytesDe(e) == bytesE);
+            if (ficaR && fs::is_regular_file(r, erro)) EXPECT_EQ(bytesDe(r), bytesR);
+        }
+
+        // The obstacle goes: the files that were there before come back.
+        for (const fs::path& p : {e, r})
+            if (fs::is_symlink(p) || fs::is_directory(p, erro)) fs::remove_all(p);
+        if (!fs::exists(e, erro)) ArquivoExpressoesEscritor::gravarExpressoesUsuario(e, velhas);
+        if (!fs::exists(r, erro)) ArquivoExpressoesEscritor::gravarReferencias(r, velhasRef);
+        ASSERT_NO_THROW(rep.carregar());
+        EXPECT_EQ(doMedico(rep, 10), c.em10);
+        EXPECT_EQ(doMedico(rep, 11), c.em11);
+        EXPECT_EQ(doMedico(rep, 12), c.em12);
+        EXPECT_EQ(doMedico(rep, 13), c.em13);
+    }
+}

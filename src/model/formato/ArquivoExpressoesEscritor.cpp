@@ -72,6 +72,9 @@ void ArquivoExpressoesEscritor::gravarArquivosUsuario(const std::filesystem::pat
     try {
         escritorExpressoes.salvarAoLado(caminhoExpressoes);
         escritorReferencias.salvarAoLado(caminhoReferencias);
+        // An obstacle in the place of either file fails the save before anything is replaced.
+        EscritorBinario::verificarSubstituivel(caminhoExpressoes);
+        EscritorBinario::verificarSubstituivel(caminhoReferencias);
         EscritorBinario::substituirPeloTemporario(caminhoExpressoes);
     } catch (...) {
         descartarTemporarios(caminhoExpressoes, caminhoReferencias);

@@ -27,8 +27,8 @@ public:
                                   const std::vector<RegistroReferenciaExpressao>& registros);
 
     // The two user files together. Both are built and written beside their targets before
-    // either target is replaced, so an invalid record, a failed write or a crash up to then
-    // leaves both files as they were. The targets are then replaced by two renames, the
+    // either target is replaced, so an invalid record, a failed write, a folder in the place of
+    // either target or a crash up to then leaves both files as they were. The targets are then replaced by two renames, the
     // expressions first; a crash between them leaves the new expressions, the old references and
     // the complete new references beside them, which recuperarArquivosUsuario puts in place.
     // It runs first, so an earlier interrupted save is settled before a new one starts.

@@ -84,6 +84,12 @@ void EscritorBinario::salvarAoLado(const std::filesystem::path& caminho) const {
     }
 }
 
+void EscritorBinario::verificarSubstituivel(const std::filesystem::path& caminho) {
+    std::error_code erro;
+    if (std::filesystem::symlink_status(caminho, erro).type() == std::filesystem::file_type::directory)
+        throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeDoCaminho(caminho)));
+}
+
 void EscritorBinario::substituirPeloTemporario(const std::filesystem::path& caminho) {
     const std::filesystem::path temporario = temporarioDe(caminho);
     std::error_code erro;

@@ -62,6 +62,9 @@ public:
     static std::filesystem::path temporarioDe(const std::filesystem::path& caminho);
     void salvarAoLado(const std::filesystem::path& caminho) const;
     static void substituirPeloTemporario(const std::filesystem::path& caminho);
+    // Throws the BExcecaoES of salvar when a rename cannot replace caminho (a folder is there), so
+    // that files replaced together can be checked before the first of them is replaced.
+    static void verificarSubstituivel(const std::filesystem::path& caminho);
 
 private:
     std::vector<std::uint8_t> bytes_;
