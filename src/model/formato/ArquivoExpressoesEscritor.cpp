@@ -1,5 +1,7 @@
 #include "model/formato/ArquivoExpressoesEscritor.h"
 
+#include "model/formato/GravacaoDuravel.h"
+
 namespace {
 void escreverExpressao(EscritorBinario& escritor, const RegistroExpressao& registro) {
     escritor.escreverInt32(registro.id);
@@ -93,7 +95,7 @@ void ArquivoExpressoesEscritor::recuperarArquivosUsuario(const std::filesystem::
     const bool ficouExpressoes = std::filesystem::exists(temporarioExpressoes, erro);
     const bool ficouReferencias = std::filesystem::exists(temporarioReferencias, erro);
     if (ficouReferencias && !ficouExpressoes) {
-        std::filesystem::rename(temporarioReferencias, caminhoReferencias, erro);
+        GravacaoDuravel::substituir(temporarioReferencias, caminhoReferencias);
         return;
     }
     descartarTemporarios(caminhoExpressoes, caminhoReferencias);

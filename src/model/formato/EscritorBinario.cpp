@@ -1,12 +1,12 @@
 #include "model/formato/EscritorBinario.h"
 
-#include <fstream>
 #include <limits>
 #include <system_error>
 
 #include "model/BExcecao.h"
 #include "model/Codificacao.h"
 #include "model/Mensagens.h"
+#include "model/formato/GravacaoDuravel.h"
 
 namespace {
 std::string nomeDoCaminho(const std::filesystem::path& caminho) {
@@ -72,12 +72,7 @@ void EscritorBinario::salvar(const std::filesystem::path& caminho) const {
 
 void EscritorBinario::salvarAoLado(const std::filesystem::path& caminho) const {
     const std::filesystem::path temporario = temporarioDe(caminho);
-    std::ofstream arquivo(temporario, std::ios::binary | std::ios::trunc);
-    if (arquivo) {
-        arquivo.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
-        arquivo.close();
-    }
-    if (!arquivo) {
+    if (!GravacaoDuravel::gravar(temporario, bytes_)) {
         std::error_code ignorado;
         std::filesystem::remove(temporario, ignorado);
         throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeDoCaminho(caminho)));
@@ -91,8 +86,6 @@ void EscritorBinario::verificarSubstituivel(const std::filesystem::path& caminho
 }
 
 void EscritorBinario::substituirPeloTemporario(const std::filesystem::path& caminho) {
-    const std::filesystem::path temporario = temporarioDe(caminho);
-    std::error_code erro;
-    std::filesystem::rename(temporario, caminho, erro);
-    if (erro) throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeDoCaminho(caminho)));
+    if (!GravacaoDuravel::substituir(temporarioDe(caminho), caminho))
+        throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeDoCaminho(caminho)));
 }

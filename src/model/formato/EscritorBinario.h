@@ -1,8 +1,8 @@
 #pragma once
 // Writer of the little-endian binary files of the repertory, the mirror of LeitorBinario. The
-// bytes are built in memory; salvar() writes them to a temporary file in the target's folder and
-// renames it over the target only when everything was written, so a failed write never destroys
-// an existing file. Values the format cannot hold throw BExcecaoValorInvalido "Registro inválido
+// bytes are built in memory; salvar() writes them to a temporary file in the target's folder,
+// flushes it to the disk and renames it over the target only when everything was written (then
+// flushes the folder), so neither a failed write nor a power cut destroys an existing file. Values the format cannot hold throw BExcecaoValorInvalido "Registro inválido
 // para o arquivo %s." before anything is written.
 
 #include <cstddef>
