@@ -109,7 +109,9 @@ bool existe(const fs::path& caminho) {
 }
 
 // The four expression files of a repertory folder into the repertory's list (emptied before).
-// A link naming a symptom the repertory lacks throws; one naming an absent expression is skipped.
+// A repertory link naming a symptom the repertory lacks throws; one naming an absent expression
+// is skipped. A doctor's link that reaches nothing (a symptom the repertory lacks, a synonym
+// neither store holds) is kept aside, to be written back as it was.
 // When one of the doctor's files is there but cannot be read, or the links are missing while the
 // doctor's synonyms are there, every later save is refused: it would drop the doctor's synonyms.
 void carregarExpressoes(BRepertorio& repertorio, const fs::path& pasta) {
@@ -138,6 +140,13 @@ void carregarExpressoes(BRepertorio& repertorio, const fs::path& pasta) {
     const auto referenciasUsuario = ArquivoExpressoesLeitor::lerReferencias(arquivoReferencias);
     if (referenciasUsuario)
         for (const RegistroReferenciaExpressao& r : *referenciasUsuario) {
+            const bool alcancavel = std::any_of(usuario.begin(), usuario.end(),
+                                                [&r](const BExpressao& e) { return e.getId() == r.idExpressao; }) ||
+                                    expressoes.contemId(r.idExpressao);
+            if (!alcancavel || !repertorio.getSintomas().contemId(r.idSintoma)) {
+                lista.getReferenciasUsuarioGuardadas().emplace_back(r.idExpressao, r.idSintoma);
+                continue;
+            }
             const BSintoma* sintoma = repertorio.sintomaPorId(r.idSintoma);
             bool ligado = false;
             for (const BExpressao& e : usuario)
@@ -191,6 +200,9 @@ void BArquivoSintomas::gravarExpressoesUsuario(const BListaExpressoes& lista) {
     std::set<std::pair<int, int>> escritas;
     for (const auto& [e, sintoma] : lista.getReferenciasUsuario())
         if (escritas.emplace(e->getId(), sintoma->getId()).second) referencias.push_back({e->getId(), sintoma->getId()});
+    // The links kept aside at loading go back as they were.
+    for (const auto& [idExpressao, idSintoma] : lista.getReferenciasUsuarioGuardadas())
+        if (escritas.emplace(idExpressao, idSintoma).second) referencias.push_back({idExpressao, idSintoma});
     ArquivoExpressoesEscritor::gravarArquivosUsuario(arquivoAtual(kExpressoesUsuario),
                                                      arquivoAtual(kReferenciasUsuario),
                                                      expressoes, referencias);

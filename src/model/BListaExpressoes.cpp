@@ -137,6 +137,7 @@ BExpressao* BListaExpressoes::adicionarSinonimoUsuario(const BSintoma& sintoma, 
     if (sinonimo == nullptr) {
         int maior = expressoes_.maiorId();
         for (const BExpressao& e : expressoesUsuario_) maior = std::max(maior, e.getId());
+        for (const auto& [idExpressao, idSintoma] : referenciasUsuarioGuardadas_) maior = std::max(maior, idExpressao);
         // A stored ID at the int32 maximum leaves no ID for a new synonym.
         if (maior == std::numeric_limits<int>::max())
             throw BExcecaoValorInvalido(mensagem(msg::kRegistroInvalido, "expressoes_usuario.db"));
@@ -158,7 +159,11 @@ void BListaExpressoes::removerSinonimosUsuario(const BSintoma& sintoma) {
     referenciasUsuario_.remove_if([&sintoma](const Referencia& r) { return r.second == &sintoma; });
     std::set<const BExpressao*> usados;
     for (const auto& r : referenciasUsuario_) usados.insert(r.first);
-    expressoesUsuario_.remove_if([&usados](const BExpressao& e) { return usados.count(&e) == 0; });
+    std::set<int> guardados;
+    for (const auto& [idExpressao, idSintoma] : referenciasUsuarioGuardadas_) guardados.insert(idExpressao);
+    expressoesUsuario_.remove_if([&usados, &guardados](const BExpressao& e) {
+        return usados.count(&e) == 0 && guardados.count(e.getId()) == 0;
+    });
 }
 
 std::vector<std::string> BListaExpressoes::normalizarTextos(const std::vector<std::string>& textos) {
@@ -184,6 +189,7 @@ void BListaExpressoes::substituirSinonimosUsuario(const BSintoma& sintoma, const
 void BListaExpressoes::esvaziar() {
     referencias_.clear();
     referenciasUsuario_.clear();
+    referenciasUsuarioGuardadas_.clear();
     expressoesUsuario_.clear();
     expressoes_.definirMaiorId(0);
     expressoes_.redimensionar(0);

@@ -50,11 +50,12 @@ public:
 
     // Links the symptom to the synonym of that text (blanks and tabs trimmed): the first
     // repertory synonym, else the first of the doctor's, with an equal text ignoring case, else a
-    // new synonym of the doctor's with the next free ID. Returns the synonym; an empty text adds
-    // nothing and returns null.
+    // new synonym of the doctor's with the next free ID (above every ID of the repertory's
+    // expressions, of the doctor's and of the links kept aside). Returns the synonym; an empty
+    // text adds nothing and returns null.
     BExpressao* adicionarSinonimoUsuario(const BSintoma& sintoma, const std::string& texto, bool portugues);
     // Drops the doctor's links of this symptom (this object), then the doctor's synonyms that no
-    // link of the doctor's uses any more.
+    // link of the doctor's uses any more (a link kept aside counts as a use).
     void removerSinonimosUsuario(const BSintoma& sintoma);
     // The doctor's synonyms of the symptom become textos, in order: removerSinonimosUsuario,
     // then adicionarSinonimoUsuario for each text that normalizarTextos keeps.
@@ -67,8 +68,16 @@ public:
     // True when entidadesClinicas would yield at least one entity.
     bool temEntidadesClinicas(bool portugues) const;
 
-    // Empties all four stores and lifts the refusal below.
+    // Empties all four stores and the links kept aside, and lifts the refusal below.
     void esvaziar();
+
+    // The doctor's links, as (expression ID, symptom ID), that reach nothing in the repertory as
+    // loaded: a symptom it no longer has, or a synonym neither store holds. They show nowhere and
+    // count nowhere, and are written back as they were with the doctor's links.
+    std::vector<std::pair<int, int>>& getReferenciasUsuarioGuardadas() { return referenciasUsuarioGuardadas_; }
+    const std::vector<std::pair<int, int>>& getReferenciasUsuarioGuardadas() const {
+        return referenciasUsuarioGuardadas_;
+    }
 
     // The loader refuses every later save of the doctor's synonyms with this message (one of the
     // doctor's files could not be read, so a save would drop what it holds); empty when saving is
@@ -91,5 +100,6 @@ private:
     ListaReferencias referencias_;
     std::list<BExpressao> expressoesUsuario_;
     ListaReferencias referenciasUsuario_;
+    std::vector<std::pair<int, int>> referenciasUsuarioGuardadas_;
     std::string recusaGravacaoUsuario_;
 };

@@ -92,20 +92,40 @@ TEST_F(BArquivoSintomasSinonimosTest, LoadsTheRepertorysExpressionsAndDropsLinks
     EXPECT_EQ(ids, (std::vector<int>{10, 11}));
 }
 
-TEST_F(BArquivoSintomasSinonimosTest, ALinkToAnAbsentSymptomFailsTheLoadAndNothingCanBeSavedOverTheFiles) {
+// The doctor's links that reach nothing in the repertory as loaded: "ghost" (52) is linked only
+// to symptom 77, which the repertory no longer has, and a link names the synonym 60, which the
+// doctor's file lacks. Neither fails the load, shows or counts; both are written back unchanged,
+// "ghost" with them, and no new synonym takes their IDs.
+TEST_F(BArquivoSintomasSinonimosTest, LinksThatReachNothingAreKeptAsideAndWrittenBackUnchanged) {
     ArquivoExpressoesEscritor::gravarArquivosUsuario(expressoesUsuario(), referenciasUsuario(),
-                                                     {{51, "dread", "", 1}}, {{51, 77}});
-    const std::string antes = bytesDe(referenciasUsuario());
+                                                     {{51, "dread", "", 1}, {52, "ghost", "", 1}},
+                                                     {{51, 10}, {52, 77}, {60, 11}});
     BArquivoSintomas base(programa.caminhoPrograma());
     BRepertorio rep;
     rep.setNome("Calvindo");
-    EXPECT_EQ(mensagemDe([&] { rep.carregar(); }), cp("Nenhum objeto encontrado na lista com o índice 77."));
-    EXPECT_EQ(rep.getSintomas().numeroItens(), 0);
-    EXPECT_EQ(rep.getExpressoes().getExpressoes().numeroItens(), 0);
-    EXPECT_TRUE(rep.getExpressoes().getExpressoesUsuario().empty());
-    EXPECT_EQ(mensagemDe([&] { rep.gravarExpressoesUsuario(); }),
-              cp("Os sinônimos só podem ser gravados no repertório ativo."));
-    EXPECT_EQ(bytesDe(referenciasUsuario()), antes);
+    ASSERT_NO_THROW(rep.carregar());
+    EXPECT_EQ(rep.getSintomas().numeroItens(), 5);
+    EXPECT_EQ(doMedico(rep, 10), (std::vector<std::string>{"dread"}));
+    EXPECT_TRUE(doMedico(rep, 11).empty());
+    EXPECT_EQ(rep.getExpressoes().getReferenciasUsuario().size(), 1u);
+
+    rep.substituirSinonimosUsuario(*rep.sintomaPorId(12), {"fright"});
+    rep.substituirSinonimosUsuario(*rep.sintomaPorId(10), {});  // "dread" goes, "ghost" stays
+    const auto expressoes = ArquivoExpressoesLeitor::lerExpressoesUsuario(expressoesUsuario());
+    ASSERT_EQ(expressoes->size(), 2u);
+    EXPECT_EQ((*expressoes)[0].id, 52);
+    EXPECT_EQ((*expressoes)[0].textoIngles, "ghost");
+    EXPECT_EQ((*expressoes)[1].id, 61);  // after every ID the doctor's files name
+    EXPECT_EQ((*expressoes)[1].textoIngles, "fright");
+    const auto referencias = ArquivoExpressoesLeitor::lerReferencias(referenciasUsuario());
+    std::vector<std::pair<int, int>> pares;
+    for (const auto& r : *referencias) pares.emplace_back(r.idExpressao, r.idSintoma);
+    EXPECT_EQ(pares, (std::vector<std::pair<int, int>>{{61, 12}, {52, 77}, {60, 11}}));
+
+    ASSERT_NO_THROW(rep.carregar());
+    EXPECT_EQ(doMedico(rep, 12), (std::vector<std::string>{"fright"}));
+    EXPECT_TRUE(doMedico(rep, 11).empty());
+    EXPECT_TRUE(doMedico(rep, 10).empty());
 }
 
 TEST_F(BArquivoSintomasSinonimosTest, TheDoctorsSynonymsSurviveSaveSwitchAndReload) {
