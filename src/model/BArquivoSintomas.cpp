@@ -65,7 +65,8 @@ constexpr const char* kReferenciasUsuario = "refExpressoes_usuario.db";
 
 // The theme tree from its nodes in pre-order, both texts in lower case. A theme equal to a
 // sibling (the order ignores case and accents) is not inserted; its children go under that
-// sibling, so no record can replace the tree read so far.
+// sibling, so no record can replace the tree read so far, and its ID stands for that sibling
+// (unless a theme in the tree has that ID itself).
 void montarArvoreTemas(BArvoreTemas& arvore, const std::vector<RegistroTema>& registros) {
     std::vector<BArvoreTemas::iterator> nos;  // the node of each record, by position
     nos.reserve(registros.size());
@@ -89,9 +90,14 @@ void montarArvoreTemas(BArvoreTemas& arvore, const std::vector<RegistroTema>& re
         paraMinusculas(texto);
         tema.setTextoPortugues(std::move(texto));
         BArvoreTemas::iterator no = arvore.inserir(pai, tema);
-        if (no == arvore.end()) no = arvore.filhoEquivalente(pai, tema);
+        if (no == arvore.end()) {
+            no = arvore.filhoEquivalente(pai, tema);
+            if (no != arvore.end()) arvore.registrarFusao(registro.id, no->getId());
+        }
         nos.push_back(no);
     }
+    for (const BArvoreTemas::iterator& no : nos)
+        if (no != arvore.end()) arvore.esquecerFusao(no->getId());
 }
 
 void copiarExpressao(BExpressao& expressao, const RegistroExpressao& registro) {
@@ -212,8 +218,14 @@ void BArquivoSintomas::carregarSintomasTema(BTema& tema) {
     tema.limparSintomas();
     const auto pares = ArquivoTemasLeitor::lerSintomasTemas(arquivoAtual("sintomasTemas.db"));
     if (!pares) return;
+    const int id = idTemaMantido(tema.getId());
     for (const auto& par : *pares)
-        if (par.idTema == tema.getId()) tema.adicionarSintoma(par.idSintoma);
+        if (idTemaMantido(par.idTema) == id) tema.adicionarSintoma(par.idSintoma);
+}
+
+int BArquivoSintomas::idTemaMantido(int id) const {
+    const auto achado = carregado_.temasFundidos.find(id);
+    return achado == carregado_.temasFundidos.end() ? id : achado->second;
 }
 
 void BArquivoSintomas::gravarArvoreTemas(const BBib::BBaseRootedTree<BTema>& arvore) {
@@ -304,6 +316,7 @@ void BArquivoSintomas::carregarRepertorio(BRepertorio& repertorio) {
         }
         if (auto temas = ArquivoTemasLeitor::lerArvore(montarCaminho("temas.db", nome)))
             montarArvoreTemas(repertorio.getArvoreTemas(), *temas);
+        carregado_.temasFundidos = repertorio.getArvoreTemas().fusoes();
         carregarExpressoes(repertorio, pastaPrograma_ / "repertorios" / caminhoNativo(nome));
         carregado_.expressoes = &repertorio.getExpressoes();
     } catch (...) {
@@ -445,8 +458,16 @@ void BArquivoSintomas::temasSintoma(std::vector<int>& ids, const BSintoma& sinto
     ids.clear();
     const auto pares = ArquivoTemasLeitor::lerSintomasTemas(arquivoAtual("sintomasTemas.db"));
     if (!pares) return;
-    for (const auto& par : *pares)
-        if (par.idSintoma == sintoma.getId()) ids.push_back(par.idTema);
+    // The pairs of a merged theme do not list again the theme that took it in (the file's own
+    // repeats stay).
+    std::unordered_map<int, int> primeiroNome;  // theme listed -> the ID its first pair named
+    for (const auto& par : *pares) {
+        if (par.idSintoma != sintoma.getId()) continue;
+        const int id = idTemaMantido(par.idTema);
+        const auto [visto, novo] = primeiroNome.emplace(id, par.idTema);
+        if (!novo && visto->second != par.idTema) continue;
+        ids.push_back(id);
+    }
 }
 
 void BArquivoSintomas::temasMedicamento(std::vector<int>& ids, const BMedicamento& medicamento) {
@@ -458,7 +479,7 @@ void BArquivoSintomas::temasMedicamento(std::vector<int>& ids, const BMedicament
     for (const auto& r : indice.consultar(medicamento.idRaiz())) sintomas.insert(r.idSintoma);
     std::set<int> temas;
     for (const auto& par : *pares)
-        if (sintomas.count(par.idSintoma)) temas.insert(par.idTema);
+        if (sintomas.count(par.idSintoma)) temas.insert(idTemaMantido(par.idTema));
     ids.assign(temas.begin(), temas.end());
 }
 

@@ -7,6 +7,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/BBaseDadosSintomas.h"
@@ -61,6 +62,8 @@ public:
 private:
     // The remedy of a relation record, looked up in the remedies loaded last.
     const BMedicamento* medicamentoRelacionado(int id) const;
+    // The ID of the theme that stands for the theme id (BArvoreTemas::idMantido).
+    int idTemaMantido(int id) const;
     // A file of the folder of the repertory loaded last.
     std::filesystem::path arquivoAtual(const std::string& arquivo) const;
     const IndiceGraus& indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo, ChaveGrau chave);
@@ -76,6 +79,8 @@ private:
         // Its grade files, indexed on first use.
         std::optional<IndiceGraus> graus1;
         std::optional<IndiceGraus> graus2;
+        // Themes merged into a sibling at loading: merged ID -> the sibling's ID.
+        std::unordered_map<int, int> temasFundidos;
     };
 
     std::vector<std::string> nomesRepertorios_;

@@ -9,17 +9,22 @@ bool BOrdemTemas::operator()(const BTema& a, const BTema& b) const {
 
 BArvoreTemas::const_iterator BArvoreTemas::encontrarTema(int id) const {
     // Pre-order walk without recursion: first child, else next sibling of the nearest ancestor.
-    const Node* no = begin().no();
-    while (no) {
-        if (no->valor->getId() == id) return const_iterator(no);
-        if (no->primeiroFilho) {
-            no = no->primeiroFilho;
-            continue;
+    const auto procurar = [this](int procurado) {
+        const Node* no = begin().no();
+        while (no) {
+            if (no->valor->getId() == procurado) return const_iterator(no);
+            if (no->primeiroFilho) {
+                no = no->primeiroFilho;
+                continue;
+            }
+            while (no && !no->proximoIrmao) no = no->pai;
+            if (no) no = no->proximoIrmao;
         }
-        while (no && !no->proximoIrmao) no = no->pai;
-        if (no) no = no->proximoIrmao;
-    }
-    return end();
+        return end();
+    };
+    const const_iterator achado = procurar(id);
+    if (achado != end() || idMantido(id) == id) return achado;
+    return procurar(idMantido(id));
 }
 
 BArvoreTemas::iterator BArvoreTemas::encontrarTema(int id) {

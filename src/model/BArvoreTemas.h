@@ -3,6 +3,7 @@
 // case and accents.
 
 #include <string>
+#include <unordered_map>
 
 #include "model/BOrderedTree.h"
 #include "model/BTema.h"
@@ -18,9 +19,26 @@ public:
     BArvoreTemas() = default;
     ~BArvoreTemas() override = default;
 
-    // The theme with that ID, searched depth first from the root (pre-order); end when none.
+    // The theme with that ID, searched depth first from the root (pre-order); for the ID of a
+    // theme merged into a sibling, that sibling; end when none.
     const_iterator encontrarTema(int id) const;
     iterator encontrarTema(int id);
+
+    // A theme that compared equal to a sibling was not inserted: its ID stands for that sibling
+    // (idMantido), so that whatever names it reaches the theme that kept its place.
+    void registrarFusao(int idFundido, int idMantido) { fundidos_[idFundido] = idMantido; }
+    void esquecerFusao(int idFundido) { fundidos_.erase(idFundido); }
+    // The ID that stands for id: the sibling it was merged into, else id itself.
+    int idMantido(int id) const {
+        const auto achado = fundidos_.find(id);
+        return achado == fundidos_.end() ? id : achado->second;
+    }
+    const std::unordered_map<int, int>& fusoes() const { return fundidos_; }
+    // Deletes every node and forgets the merges.
+    void limpar() {
+        BBib::BOrderedTree<BTema, BOrdemTemas>::limpar();
+        fundidos_.clear();
+    }
     // Number of themes of the whole tree; 0 when empty.
     int numeroTemas() const { return begin().contar(); }
 
@@ -30,4 +48,7 @@ public:
     // first stands for its parent (upper-cased when that parent is top-level). Texts are the
     // Portuguese ones; an end iterator gives an empty text.
     static std::string textoCaminho(const_iterator tema, bool trocarRelacionados);
+
+private:
+    std::unordered_map<int, int> fundidos_;
 };

@@ -82,13 +82,39 @@ TEST_F(BArquivoSintomasTemasTest, TheTreeIsReadInLowerCaseWithSiblingsInOrder) {
 
 TEST_F(BArquivoSintomasTemasTest, AThemeEqualToASiblingLendsItsChildrenToThatSibling) {
     rep.carregar();
-    EXPECT_EQ(rep.numeroTemas(), 7);  // 6 and 8 were merged into 3 and 5
-    EXPECT_EQ(rep.encontrarTema(6), rep.getArvoreTemas().end());
-    EXPECT_EQ(rep.encontrarTema(8), rep.getArvoreTemas().end());
+    EXPECT_EQ(rep.numeroTemas(), 7);  // 6 and 8 were merged into 3 and 5, which stand for them
+    EXPECT_EQ(rep.encontrarTema(6), rep.encontrarTema(3));
+    EXPECT_EQ(rep.encontrarTema(8), rep.encontrarTema(5));
     const auto abelha = rep.encontrarTema(3);
     EXPECT_EQ(filhos(abelha), (std::vector<std::string>{"mel", "picada"}));
     EXPECT_EQ(rep.encontrarTema(9).pai(), rep.encontrarTema(5));
     EXPECT_EQ(rep.getArvoreTemas().begin()->getId(), 1);  // the root read first is still the root
+}
+
+// The pairs of a merged theme belong to the sibling that kept its place: 6 is read as 3 and 8 as
+// 5, in every theme query; a symptom of both 3 and 6 lists 3 once.
+TEST_F(BArquivoSintomasTemasTest, AMergedThemesSymptomsStayWithTheSiblingThatKeptItsPlace) {
+    ArquivoTemasEscritor::gravarSintomasTemas(pasta() / "sintomasTemas.db",
+                                              {{6, 12}, {3, 10}, {8, 14}, {3, 11}, {6, 11}, {4, 12}});
+    BMateriaMedica mm;
+    mm.carregar();
+    rep.carregar();
+    BTema& abelha = *rep.encontrarTema(3);
+    rep.carregarSintomasTema(abelha);
+    EXPECT_EQ(std::vector<int>(abelha.begin(), abelha.end()), (std::vector<int>{12, 10, 11, 11}));
+    const auto fundido = rep.encontrarTema(8);
+    ASSERT_NE(fundido, rep.getArvoreTemas().end());
+    BTema& picada = *fundido;
+    ASSERT_EQ(picada.getId(), 5);
+    rep.carregarSintomasTema(picada);
+    EXPECT_EQ(std::vector<int>(picada.begin(), picada.end()), (std::vector<int>{14}));
+    std::vector<int> temas;
+    rep.temasSintoma(temas, *rep.sintomaPorId(12));
+    EXPECT_EQ(temas, (std::vector<int>{3, 4}));
+    rep.temasSintoma(temas, *rep.sintomaPorId(11));
+    EXPECT_EQ(temas, (std::vector<int>{3}));
+    rep.temasMedicamento(temas, *mm.medicamentoPorId(3));  // Conium: symptoms 10 and 14
+    EXPECT_EQ(temas, (std::vector<int>{3, 5}));
 }
 
 TEST_F(BArquivoSintomasTemasTest, ARootAloneOrNoFileGivesASmallOrEmptyTree) {
