@@ -3,7 +3,11 @@
 #include <charconv>
 #include <ostream>
 
+#include "model/BExcecao.h"
+#include "model/BMateriaMedica.h"
+#include "model/BRepertorio.h"
 #include "model/Codificacao.h"
+#include "model/Mensagens.h"
 
 namespace {
 std::vector<Comando>& tabela() {
@@ -51,4 +55,33 @@ std::vector<std::string> itensOpcao(const std::string& texto) {
         partes.push_back(texto.substr(inicio, fim - inicio));
     partes.push_back(texto.substr(inicio));
     return partes;
+}
+
+namespace {
+[[noreturn]] void naoEncontrado(std::string_view tipo, int id) {
+    throw BExcecaoItemNaoEncontrado(textoMensagem(tipo), std::to_string(id));
+}
+}  // namespace
+
+const BSintoma& sintomaPorId(const BRepertorio& repertorio, int id) {
+    if (!repertorio.getSintomas().contemId(id)) naoEncontrado(msg::kItemSintoma, id);
+    return *repertorio.sintomaPorId(id);
+}
+
+const BTipoSintoma& capituloPorId(const BRepertorio& repertorio, int id) {
+    if (!repertorio.getTiposSintomas().contemId(id)) naoEncontrado(msg::kItemCapitulo, id);
+    return *repertorio.tipoSintomaPorId(id);
+}
+
+const BExpressao& expressaoPorId(const BRepertorio& repertorio, int id) {
+    const BListaExpressoes& lista = repertorio.getExpressoes();
+    bool existe = lista.getExpressoes().contemId(id);
+    for (const BExpressao& e : lista.getExpressoesUsuario()) existe = existe || e.getId() == id;
+    if (!existe) throw BExcecaoItemNaoEncontrado(mensagem(msg::kExpressaoNaoEncontrada, id));
+    return *repertorio.expressao(id);
+}
+
+const BMedicamento& medicamentoPorId(const BMateriaMedica& materiaMedica, int id) {
+    if (!materiaMedica.getMedicamentos().contemId(id)) naoEncontrado(msg::kMedicamento, id);
+    return *materiaMedica.medicamentoPorId(id);
 }

@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+class BExpressao;
 class BInterfaceSintomas;
+class BMateriaMedica;
+class BMedicamento;
+class BRepertorio;
+class BSintoma;
+class BTipoSintoma;
 
 struct Contexto {
     BInterfaceSintomas& interface;
@@ -47,3 +53,10 @@ int argumentoInteiro(const Contexto& c, std::size_t i, const char* nome);
 std::string argumentoTexto(const Contexto& c, std::size_t i, const char* nome);
 // The comma-separated items of an option value ("1,,3" gives "1", "", "3").
 std::vector<std::string> itensOpcao(const std::string& texto);
+
+// What an ID given on the command line names; one the data lacks throws BExcecaoItemNaoEncontrado
+// naming the kind and the ID ("Sintoma 99 não encontrado.", "Expressão 99 não encontrada.").
+const BSintoma& sintomaPorId(const BRepertorio& repertorio, int id);
+const BTipoSintoma& capituloPorId(const BRepertorio& repertorio, int id);
+const BExpressao& expressaoPorId(const BRepertorio& repertorio, int id);
+const BMedicamento& medicamentoPorId(const BMateriaMedica& materiaMedica, int id);

@@ -65,7 +65,8 @@ Pedido lerPedido(const Contexto& c) {
             p.ordem = valor;
         } else if (a == "--linhas") {
             p.linhas = valor == "todas" ? -1 : inteiro(valor, a);
-            if (p.linhas < -1) throw ErroUso{"--linhas espera um número não negativo ou \"todas\""};
+            if (valor != "todas" && p.linhas < 0)
+                throw ErroUso{"--linhas espera um número não negativo ou \"todas\""};
         } else if (a == "--combinar") {
             p.combinar = true;
             for (const std::string& item : itensOpcao(valor)) p.marcados.push_back(inteiro(item, a));
@@ -108,7 +109,7 @@ int repertorizar(Contexto& c) {
     BRepertorizacao& rep = c.interface.obterRepertorizacao();
     const BRepertorio& repertorio = c.interface.repertorioAtivo();
     std::vector<const BSintoma*> sintomas;
-    for (int id : pedido.sintomas) sintomas.push_back(repertorio.sintomaPorId(id));
+    for (int id : pedido.sintomas) sintomas.push_back(&sintomaPorId(repertorio, id));
     rep.definirSintomas(sintomas);
     auto& controlador = rep.getControlador();
     controlador.getFiltroCombinado().setAtivo(pedido.combinar);

@@ -60,7 +60,7 @@ int buscar(Contexto& c) {
     }
 
     BRepertorio& repertorio = c.interface.repertorioAtivo();
-    for (int id : ocultos) repertorio.getFiltroSintomas().marcar(*repertorio.tipoSintomaPorId(id), false);
+    for (int id : ocultos) repertorio.getFiltroSintomas().marcar(capituloPorId(repertorio, id), false);
 
     std::list<const BSintoma*> achados;
     BBuscaSintomas(&repertorio).buscar(achados, consulta, todas, exatas);

@@ -35,6 +35,7 @@ int comparar(Contexto& c) {
         else if (a == "--capitulos") capitulos = itensOpcao(utf8ParaCp1252(valor));
         else throw ErroUso{"opção desconhecida: " + a};
     }
+    if (abreviaturas.empty()) throw ErroUso{"falta ao menos uma ABREVIATURA"};
 
     BMateriaMedica& materiaMedica = c.interface.obterMateriaMedica();
     BMateriaMedicaComparada& comparacao = c.interface.obterMateriaMedicaComparada();

@@ -17,7 +17,7 @@ const BMedicamento& medicamentoArgumento(Contexto& c) {
     const std::string texto = argumentoTexto(c, 0, "ABREVIATURA|ID");
     BMateriaMedica& materiaMedica = c.interface.obterMateriaMedica();
     const bool numero = !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
-    if (numero) return *materiaMedica.medicamentoPorId(argumentoInteiro(c, 0, "ID"));
+    if (numero) return medicamentoPorId(materiaMedica, argumentoInteiro(c, 0, "ID"));
     return *materiaMedica.medicamentoPorAbreviatura(texto);
 }
 

@@ -43,7 +43,7 @@ std::string textoNoIdioma(BRepertorio& r, const BSintoma* s, bool portugues) {
 int mostrarSintoma(Contexto& c) {
     const int id = argumentoInteiro(c, 0, "ID");
     BRepertorio& r = c.interface.repertorioAtivo();
-    const BSintoma* s = r.sintomaPorId(id);
+    const BSintoma* s = &sintomaPorId(r, id);
     escreverRegistro(c.saida, {std::to_string(id), textoNoIdioma(r, s, false), textoNoIdioma(r, s, true)});
     for (const BGrau& g : c.interface.grausSintoma(*s))
         escreverRegistro(c.saida, {g.getMedicamento().getAbreviatura(), std::to_string(g.getValor()),

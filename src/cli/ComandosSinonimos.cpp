@@ -10,6 +10,8 @@
 #include "cli/Cli.h"
 #include "model/BListaExpressoes.h"
 #include "model/BRepertorio.h"
+#include "model/Codificacao.h"
+#include "model/Mensagens.h"
 #include "model/Texto.h"
 
 namespace {
@@ -42,17 +44,17 @@ int listarSinonimos(Contexto& c) {
     if (c.argumentos.empty())
         r.sinonimos(lista);
     else
-        r.sinonimosTipo(lista, *r.tipoSintomaPorId(argumentoInteiro(c, 0, "CAPITULO")));
+        r.sinonimosTipo(lista, capituloPorId(r, argumentoInteiro(c, 0, "CAPITULO")));
     escreverExpressoes(c, r, lista);
     return 0;
 }
 
 int sintomasDoSinonimo(Contexto& c) {
     const BRepertorio& r = c.interface.repertorioAtivo();
-    const BExpressao& e = *r.expressao(argumentoInteiro(c, 0, "ID"));
+    const BExpressao& e = expressaoPorId(r, argumentoInteiro(c, 0, "ID"));
     std::list<const BSintoma*> sintomas;
     if (c.argumentos.size() > 1) {
-        r.sintomasExpressaoTipo(sintomas, e, *r.tipoSintomaPorId(argumentoInteiro(c, 1, "CAPITULO")));
+        r.sintomasExpressaoTipo(sintomas, e, capituloPorId(r, argumentoInteiro(c, 1, "CAPITULO")));
         escreverSintomas(c, r, sintomas);
         return 0;
     }
@@ -74,7 +76,7 @@ int listarEntidades(Contexto& c) {
 int sintomasDaEntidade(Contexto& c) {
     const BRepertorio& r = c.interface.repertorioAtivo();
     std::list<const BSintoma*> sintomas;
-    r.sintomasDaExpressao(sintomas, *r.expressao(argumentoInteiro(c, 0, "ID")));
+    r.sintomasDaExpressao(sintomas, expressaoPorId(r, argumentoInteiro(c, 0, "ID")));
     escreverSintomas(c, r, sintomas);
     return 0;
 }
@@ -89,15 +91,22 @@ void escreverSinonimosSintoma(Contexto& c, const BRepertorio& r, const BSintoma&
 
 int sinonimosDoSintoma(Contexto& c) {
     const BRepertorio& r = c.interface.repertorioAtivo();
-    escreverSinonimosSintoma(c, r, *r.sintomaPorId(argumentoInteiro(c, 0, "ID")));
+    escreverSinonimosSintoma(c, r, sintomaPorId(r, argumentoInteiro(c, 0, "ID")));
     return 0;
 }
 
 int definirSinonimos(Contexto& c) {
     BRepertorio& r = c.interface.repertorioAtivo();
-    const BSintoma& s = *r.sintomaPorId(argumentoInteiro(c, 0, "ID"));
+    const BSintoma& s = sintomaPorId(r, argumentoInteiro(c, 0, "ID"));
     std::vector<std::string> textos;
-    for (std::size_t i = 1; i < c.argumentos.size(); ++i) textos.push_back(argumentoTexto(c, i, "TEXTO"));
+    for (std::size_t i = 1; i < c.argumentos.size(); ++i) {
+        // As the synonym editor does: a character the doctor's files cannot hold is refused, not
+        // stored as "?".
+        std::string texto = argumentoTexto(c, i, "TEXTO");
+        if (cp1252ParaUtf8(texto) != c.argumentos[i])
+            throw ErroUso{cp1252ParaUtf8(mensagem(msg::kSinonimoCaractereInvalido, texto))};
+        textos.push_back(std::move(texto));
+    }
     r.substituirSinonimosUsuario(s, textos);
     escreverSinonimosSintoma(c, r, s);
     return 0;

@@ -9,7 +9,9 @@
 #include "analysis/BInterfaceSintomas.h"
 #include "cli/Cli.h"
 #include "model/BArvoreTemas.h"
+#include "model/BExcecao.h"
 #include "model/BRepertorio.h"
+#include "model/Mensagens.h"
 
 namespace {
 
@@ -38,8 +40,10 @@ int listarTemas(Contexto& c) {
 int sintomasDoTema(Contexto& c) {
     const int id = argumentoInteiro(c, 0, "ID");
     BRepertorio& r = c.interface.repertorioAtivo();
+    // A theme merged into its equal sibling answers with that sibling.
     const auto tema = r.encontrarTema(id);
-    if (tema == r.getArvoreTemas().end()) throw ErroUso{"tema inexistente: " + std::to_string(id)};
+    if (tema == r.getArvoreTemas().end())
+        throw BExcecaoItemNaoEncontrado(textoMensagem(msg::kItemTema), std::to_string(id));
     r.carregarSintomasTema(*tema);
     for (const int sintoma : *tema)
         if (r.getSintomas().contemId(sintoma))  // the pairs file is not checked against the repertory
@@ -57,7 +61,7 @@ void escreverTemas(Contexto& c, const BRepertorio& r, const std::vector<int>& id
 int consultarTambem(Contexto& c) {
     const int id = argumentoInteiro(c, 0, "ID");
     const BRepertorio& r = c.interface.repertorioAtivo();
-    const BSintoma& sintoma = *r.sintomaPorId(id);
+    const BSintoma& sintoma = sintomaPorId(r, id);
     for (const BSintoma* s : r.sintomasConsultarTambem(sintoma))
         escreverRegistro(c.saida, {"sintoma", std::to_string(s->getId()), r.textoSintoma(s)});
     std::vector<int> temas;

@@ -58,8 +58,13 @@ int main(int argc, char** argv) {
         const std::string valor = argv[++i];
         if (opcao == "--pasta") pasta = valor;
         else if (opcao == "--repertorio") repertorio = valor;
-        else if (opcao == "--idioma" && (valor == "pt" || valor == "en")) idioma = valor;
-        else {
+        else if (opcao == "--idioma") {
+            if (valor != "pt" && valor != "en") {
+                std::cerr << "calvindo-cli: --idioma aceita pt ou en: " << valor << '\n';
+                return 2;
+            }
+            idioma = valor;
+        } else {
             std::cerr << "calvindo-cli: opção inválida: " << opcao << ' ' << valor << '\n';
             return 2;
         }

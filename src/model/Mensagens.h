@@ -46,6 +46,11 @@ inline constexpr std::string_view kSinonimosArquivoIlegivel =
 
 inline constexpr std::string_view kRepertorio = "Repertório";
 inline constexpr std::string_view kMedicamento = "Medicamento";
+// Kinds of what a name or ID given by the user may fail to find ("%s %s não encontrado.").
+inline constexpr std::string_view kItemSintoma = "Sintoma";
+inline constexpr std::string_view kItemCapitulo = "Capítulo";
+inline constexpr std::string_view kItemTema = "Tema";
+inline constexpr std::string_view kExpressaoNaoEncontrada = "Expressão %d não encontrada.";
 inline constexpr std::string_view kAbreviatura = "abreviatura";
 inline constexpr std::string_view kOrigem = "origem";
 

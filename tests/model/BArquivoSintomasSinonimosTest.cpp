@@ -407,8 +407,12 @@ TEST_F(BArquivoSintomasSinonimosTest, NoStateOfTheDoctorsFilesLosesASynonym) {
             EXPECT_EQ(m.rfind(c.recusa, 0), 0u) << m;
             EXPECT_NE(m.find(c.citado->filename().string()), std::string::npos) << m;
             // Nothing was written over the files that were there.
-            if (ficaE) EXPECT_TRUE(fs::is_regular_file(e, erro) && bytesDe(e) == bytesE);
-            if (ficaR && fs::is_regular_file(r, erro)) EXPECT_EQ(bytesDe(r), bytesR);
+            if (ficaE) {
+                EXPECT_TRUE(fs::is_regular_file(e, erro) && bytesDe(e) == bytesE);
+            }
+            if (ficaR && fs::is_regular_file(r, erro)) {
+                EXPECT_EQ(bytesDe(r), bytesR);
+            }
         }
 
         // The obstacle goes: the files that were there before come back.
