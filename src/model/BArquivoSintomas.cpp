@@ -216,11 +216,9 @@ void BArquivoSintomas::gravarExpressoesUsuario(const BListaExpressoes& lista) {
 
 void BArquivoSintomas::carregarSintomasTema(BTema& tema) {
     tema.limparSintomas();
-    const auto pares = ArquivoTemasLeitor::lerSintomasTemas(arquivoAtual("sintomasTemas.db"));
-    if (!pares) return;
-    const int id = idTemaMantido(tema.getId());
-    for (const auto& par : *pares)
-        if (idTemaMantido(par.idTema) == id) tema.adicionarSintoma(par.idSintoma);
+    indexarTemas();
+    for (const std::int32_t sintoma : carregado_.sintomasDoTema->consultar(idTemaMantido(tema.getId())))
+        tema.adicionarSintoma(sintoma);
 }
 
 int BArquivoSintomas::idTemaMantido(int id) const {
@@ -370,12 +368,51 @@ fs::path BArquivoSintomas::arquivoAtual(const std::string& arquivo) const {
 }
 
 const IndiceGraus& BArquivoSintomas::indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo,
-                                                 ChaveGrau chave) {
+                                                 ChaveGrau chave, bool* presente) {
     if (!indice) {
         auto registros = ArquivoGrausLeitor::ler(arquivoAtual(arquivo));
+        if (presente != nullptr) *presente = registros.has_value();
         indice = registros ? IndiceGraus(std::move(*registros), chave) : IndiceGraus();
     }
     return *indice;
+}
+
+const IndicePares& BArquivoSintomas::indiceConsultarTambem() {
+    if (!carregado_.consultarTambem) {
+        const auto registros = ArquivoTemasLeitor::lerConsultarTambem(arquivoAtual("consultarTambem.db"));
+        if (!registros) {
+            carregado_.consultarTambem.emplace();
+        } else {
+            // A link holds both ways.
+            std::vector<std::pair<std::int32_t, std::int32_t>> pares;
+            pares.reserve(2 * registros->size());
+            for (const auto& r : *registros) {
+                pares.emplace_back(r.idSintomaA, r.idSintomaB);
+                pares.emplace_back(r.idSintomaB, r.idSintomaA);
+            }
+            carregado_.consultarTambem.emplace(std::move(pares), false);
+        }
+    }
+    return *carregado_.consultarTambem;
+}
+
+void BArquivoSintomas::indexarTemas() {
+    if (carregado_.temasDoSintoma && carregado_.sintomasDoTema) return;
+    const auto registros = ArquivoTemasLeitor::lerSintomasTemas(arquivoAtual("sintomasTemas.db"));
+    if (!registros) {
+        carregado_.temasDoSintoma.emplace();
+        carregado_.sintomasDoTema.emplace();
+        return;
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> porSintoma, porTema;
+    porSintoma.reserve(registros->size());
+    porTema.reserve(registros->size());
+    for (const auto& r : *registros) {
+        porSintoma.emplace_back(r.idSintoma, r.idTema);
+        porTema.emplace_back(idTemaMantido(r.idTema), r.idSintoma);
+    }
+    carregado_.temasDoSintoma.emplace(std::move(porSintoma), true);
+    carregado_.sintomasDoTema.emplace(std::move(porTema), true);
 }
 
 void BArquivoSintomas::lerGrausSintoma(std::vector<BGrau>& graus, const BSintoma& sintoma,
@@ -390,7 +427,8 @@ void BArquivoSintomas::lerGrausMedicamento(std::vector<BGrau>& graus, const BMed
                                            const BListaComID<BSintoma>& sintomas) {
     graus.clear();
     for (const RegistroGrau& r :
-         indiceGraus(carregado_.graus2, "graus2.db", ChaveGrau::Medicamento).consultar(medicamento.idRaiz()))
+         indiceGraus(carregado_.graus2, "graus2.db", ChaveGrau::Medicamento, &carregado_.graus2Presente)
+             .consultar(medicamento.idRaiz()))
         graus.emplace_back(sintomas.itemPorId(r.idSintoma), &medicamento, r.valor);
 }
 
@@ -434,15 +472,7 @@ void BArquivoSintomas::sintomasRubricaSubrubrica(std::list<int>& ids, const BRub
 }
 
 void BArquivoSintomas::consultarTambem(std::vector<int>& ids, const BSintoma& sintoma) {
-    ids.clear();
-    const auto pares = ArquivoTemasLeitor::lerConsultarTambem(arquivoAtual("consultarTambem.db"));
-    if (!pares) return;
-    const int id = sintoma.getId();
-    std::set<int> encontrados;
-    for (const auto& par : *pares) {
-        if (par.idSintomaA == id) encontrados.insert(par.idSintomaB);
-        if (par.idSintomaB == id) encontrados.insert(par.idSintomaA);
-    }
+    const auto encontrados = indiceConsultarTambem().consultar(sintoma.getId());
     ids.assign(encontrados.begin(), encontrados.end());
 }
 
@@ -456,30 +486,27 @@ void BArquivoSintomas::sintomasExpressao(std::vector<int>& ids, int idExpressao)
 
 void BArquivoSintomas::temasSintoma(std::vector<int>& ids, const BSintoma& sintoma) {
     ids.clear();
-    const auto pares = ArquivoTemasLeitor::lerSintomasTemas(arquivoAtual("sintomasTemas.db"));
-    if (!pares) return;
+    indexarTemas();
     // The pairs of a merged theme do not list again the theme that took it in (the file's own
     // repeats stay).
     std::unordered_map<int, int> primeiroNome;  // theme listed -> the ID its first pair named
-    for (const auto& par : *pares) {
-        if (par.idSintoma != sintoma.getId()) continue;
-        const int id = idTemaMantido(par.idTema);
-        const auto [visto, novo] = primeiroNome.emplace(id, par.idTema);
-        if (!novo && visto->second != par.idTema) continue;
+    for (const std::int32_t nomeado : carregado_.temasDoSintoma->consultar(sintoma.getId())) {
+        const int id = idTemaMantido(nomeado);
+        const auto [visto, novo] = primeiroNome.emplace(id, nomeado);
+        if (!novo && visto->second != nomeado) continue;
         ids.push_back(id);
     }
 }
 
 void BArquivoSintomas::temasMedicamento(std::vector<int>& ids, const BMedicamento& medicamento) {
-    const auto registros = ArquivoGrausLeitor::ler(arquivoAtual("graus2.db"));
-    const auto pares = ArquivoTemasLeitor::lerSintomasTemas(arquivoAtual("sintomasTemas.db"));
-    if (!registros || !pares) return;
-    std::set<int> sintomas;
-    const IndiceGraus indice(std::move(*registros), ChaveGrau::Medicamento);
-    for (const auto& r : indice.consultar(medicamento.idRaiz())) sintomas.insert(r.idSintoma);
+    const IndiceGraus& graus = indiceGraus(carregado_.graus2, "graus2.db", ChaveGrau::Medicamento,
+                                           &carregado_.graus2Presente);
+    indexarTemas();
+    if (!carregado_.graus2Presente || !carregado_.temasDoSintoma->presente()) return;
     std::set<int> temas;
-    for (const auto& par : *pares)
-        if (sintomas.count(par.idSintoma)) temas.insert(idTemaMantido(par.idTema));
+    for (const RegistroGrau& r : graus.consultar(medicamento.idRaiz()))
+        for (const std::int32_t tema : carregado_.temasDoSintoma->consultar(r.idSintoma))
+            temas.insert(idTemaMantido(tema));
     ids.assign(temas.begin(), temas.end());
 }
 

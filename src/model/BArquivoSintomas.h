@@ -13,6 +13,7 @@
 #include "model/BBaseDadosSintomas.h"
 #include "model/BCaminho.h"
 #include "model/formato/IndiceGraus.h"
+#include "model/formato/IndicePares.h"
 
 class BArquivoSintomas : public BBaseDadosSintomas {
 public:
@@ -66,7 +67,11 @@ private:
     int idTemaMantido(int id) const;
     // A file of the folder of the repertory loaded last.
     std::filesystem::path arquivoAtual(const std::string& arquivo) const;
-    const IndiceGraus& indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo, ChaveGrau chave);
+    const IndiceGraus& indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo, ChaveGrau chave,
+                                   bool* presente = nullptr);
+    const IndicePares& indiceConsultarTambem();
+    // Reads "sintomasTemas.db" into both theme indexes when they are not there yet.
+    void indexarTemas();
 
     // What the file database knows of the repertory loaded last. A load that fails puts back
     // what it held before (unless the repertory that failed is that same one, now emptied), so
@@ -76,9 +81,16 @@ private:
         BListaComID<BSintoma>* listaSintomas = nullptr;
         // Its synonyms, when its load succeeded: the only list whose doctor's synonyms may be written.
         const BListaExpressoes* expressoes = nullptr;
-        // Its grade files, indexed on first use.
+        // Its grade files, indexed on first use (a missing file as an empty index).
         std::optional<IndiceGraus> graus1;
         std::optional<IndiceGraus> graus2;
+        bool graus2Presente = false;
+        // Its see-also and theme pairs, read once on first use: see-also IDs by symptom (each
+        // once, ascending), theme IDs by symptom (as the file names them, in file order) and
+        // symptom IDs by theme (merged themes counted as the sibling that stands for them).
+        std::optional<IndicePares> consultarTambem;
+        std::optional<IndicePares> temasDoSintoma;
+        std::optional<IndicePares> sintomasDoTema;
         // Themes merged into a sibling at loading: merged ID -> the sibling's ID.
         std::unordered_map<int, int> temasFundidos;
     };

@@ -7,6 +7,7 @@
 
 #include "model/BBaseDadosSintomas.h"
 #include "model/BExcecao.h"
+#include "model/BIndiceLinhas.h"
 #include "model/BMedicamento.h"
 #include "model/Mensagens.h"
 #include "model/Texto.h"
@@ -46,6 +47,20 @@ void ordenarSintomas(std::vector<BSintoma*>& sintomas) {
 
 }  // namespace
 
+BRepertorio::BRepertorio() { BNoSintoma::registrarAlteracao(); }
+
+BRepertorio::~BRepertorio() = default;
+
+template <typename F>
+auto BRepertorio::comIndiceLinhas(F f) const {
+    const std::lock_guard<std::mutex> trava(mutexIndiceLinhas_);
+    if (!indiceLinhas_ || !indiceLinhas_->atual(*this)) {
+        indiceLinhas_.reset();  // the old one goes before the new one is built
+        indiceLinhas_ = std::make_unique<BIndiceLinhas>(*this);
+    }
+    return f(*indiceLinhas_);
+}
+
 void BRepertorio::setIdiomaPortugues(bool portugues) {
     idiomaPortugues_ = portugues;
     BNoSintoma::definirIdiomaPortugues(portugues);
@@ -81,18 +96,15 @@ BSubrubrica* BRepertorio::subrubricaPorId(int id, int nivel) const { return subr
 
 BSintoma* BRepertorio::sintomaPai(const BSintoma* sintoma) const {
     if (sintoma == nullptr || sintoma->numeroNiveis() == 0) return nullptr;
-    for (const auto& candidato : sintomas_)
-        if (sintoma->ehFilhoDe(candidato.get())) return candidato.get();
-    return nullptr;
+    return comIndiceLinhas([sintoma](const BIndiceLinhas& indice) { return indice.pai(*sintoma); });
 }
 
 std::vector<BSintoma*> BRepertorio::sintomasFilhos(const BSintoma* sintoma) const {
-    std::vector<BSintoma*> filhos;
-    if (sintoma == nullptr) return filhos;
-    for (const auto& candidato : sintomas_)
-        if (candidato->ehFilhoDe(sintoma)) filhos.push_back(candidato.get());
-    ordenarSintomas(filhos);
-    return filhos;
+    if (sintoma == nullptr) return {};
+    return comIndiceLinhas([sintoma](const BIndiceLinhas& indice) {
+        const auto filhos = indice.filhos(*sintoma);
+        return std::vector<BSintoma*>(filhos.begin(), filhos.end());
+    });
 }
 
 std::vector<BSintoma*> BRepertorio::sintomasRubricasCapitulo(const BTipoSintoma* tipoSintoma) const {
@@ -240,7 +252,7 @@ void BRepertorio::medicamentosSintoma(const BSintoma& sintoma, std::list<BMedica
 
 bool BRepertorio::ehVazio(const BSintoma* sintoma) const {
     if (sintoma == nullptr) return true;
-    if (!sintomasFilhos(sintoma).empty()) return false;
+    if (comIndiceLinhas([sintoma](const BIndiceLinhas& indice) { return indice.temFilhos(*sintoma); })) return false;
     std::list<BMedicamento> medicamentos;
     std::list<int> graus;
     medicamentosSintoma(*sintoma, medicamentos, graus);

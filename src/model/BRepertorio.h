@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,14 +23,15 @@
 #include "model/BSubrubrica.h"
 #include "model/BTipoSintoma.h"
 
+class BIndiceLinhas;
 class BMedicamento;
 
 class BRepertorio {
 public:
-    BRepertorio() { BNoSintoma::registrarAlteracao(); }
+    BRepertorio();
     BRepertorio(const BRepertorio&) = delete;
     BRepertorio& operator=(const BRepertorio&) = delete;
-    virtual ~BRepertorio() = default;
+    virtual ~BRepertorio();
 
     // The repertory's folder name; "Calvindo" until set.
     void setNome(std::string nome) { nome_ = std::move(nome); }
@@ -68,6 +70,8 @@ public:
     BSintoma* sintomaPai(const BSintoma* sintoma) const;
     // The children of sintoma, in symptom order.
     std::vector<BSintoma*> sintomasFilhos(const BSintoma* sintoma) const;
+    // Both answer from an index of the lines (BIndiceLinhas), built on first use and again after
+    // any change that moves geracao(), the list sizes or the language of texts.
     // The rubric-only lines (no subrubric level) of a chapter, in symptom order.
     std::vector<BSintoma*> sintomasRubricasCapitulo(const BTipoSintoma* tipoSintoma) const;
     // The same for every chapter at once, in one pass over the symptoms: entry i holds the lines of
@@ -191,6 +195,9 @@ private:
     // Line order from the rubric down, by the text of the first differing node; a line and its
     // continuation compare equal.
     static bool compararLinhas(const BSintoma* a, const BSintoma* b);
+    // Runs f with the line index as the lines are now, building it when it is not current.
+    template <typename F>
+    auto comIndiceLinhas(F f) const;
 
     bool idiomaPortugues_ = false;
     std::string nome_ = "Calvindo";
@@ -203,4 +210,6 @@ private:
     BFiltroModalidades filtroModalidades_{true};
     BFiltroSintomas filtroSintomas_{tiposSintomas_};
     BArvoreTemas arvoreTemas_;
+    mutable std::mutex mutexIndiceLinhas_;
+    mutable std::unique_ptr<BIndiceLinhas> indiceLinhas_;
 };

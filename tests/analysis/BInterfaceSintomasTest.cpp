@@ -130,6 +130,7 @@ TEST_F(BInterfaceSintomasTest, AFailedSwitchLeavesTheFileDatabaseOnTheActiveRepe
     // see-also 13 and 14; theme 7 holds 10 and 13.
     EXPECT_EQ(antes, (std::vector<int>{3, 3, 1, 13, 10, 7, 7, 13, 14, 10, 13}));
 
+    fs::copy_file(varenne / "rubricas.db", programa.pasta() / "rubricas.db");
     fs::resize_file(varenne / "rubricas.db", 5);
     EXPECT_NE(mensagemDe([&] { interface.ativarRepertorio("Varenne", true); }).find("rubricas.db"), std::string::npos);
     ASSERT_EQ(interface.repertorioAtivo().getNome(), "Calvindo");
@@ -138,6 +139,13 @@ TEST_F(BInterfaceSintomasTest, AFailedSwitchLeavesTheFileDatabaseOnTheActiveRepe
     ativo.substituirSinonimosUsuario(*ativo.sintomaPorId(11), {"dread"});
     EXPECT_EQ(ArquivoExpressoesLeitor::lerExpressoesUsuario(calvindo / "expressoes_usuario.db")->size(), 1u);
     EXPECT_FALSE(fs::exists(varenne / "expressoes_usuario.db"));
+
+    // Once it loads, the other repertory answers from its own folder; back again, the first.
+    fs::copy_file(programa.pasta() / "rubricas.db", varenne / "rubricas.db", fs::copy_options::overwrite_existing);
+    interface.ativarRepertorio("Varenne", true);
+    EXPECT_EQ(lidos(), (std::vector<int>{4, 2, 10, 11, 8, 8, 11}));
+    interface.ativarRepertorio("Calvindo", true);
+    EXPECT_EQ(lidos(), antes);
 
     // A repertory that fails to load again is left empty: its folder's synonyms cannot be
     // overwritten with nothing.

@@ -173,9 +173,14 @@ TEST_F(BArquivoSintomasTemasTest, ThemeSymptomAndRemedyQueries) {
     rep.temasMedicamento(temas, semSintomas);
     EXPECT_TRUE(temas.empty());
 
+    // The pairs are read once per load of the repertory.
     fs::remove(pasta() / "sintomasTemas.db");
     rep.carregarSintomasTema(abelha);
-    EXPECT_TRUE(abelha.getSintomas().empty());
+    EXPECT_EQ(std::vector<int>(abelha.begin(), abelha.end()), (std::vector<int>{10, 11, 10}));
+    rep.carregar();
+    BTema& semPares = *rep.encontrarTema(3);
+    rep.carregarSintomasTema(semPares);
+    EXPECT_TRUE(semPares.getSintomas().empty());
     temas = {5};
     rep.temasMedicamento(temas, *mm.medicamentoPorId(1));
     EXPECT_EQ(temas, (std::vector<int>{5}));  // left as it was
@@ -190,6 +195,7 @@ TEST_F(BArquivoSintomasTemasTest, SeeAlsoKeepsOnlyLinesWithChildrenOrRemedies) {
     EXPECT_EQ(ids(rep.sintomasConsultarTambem(*rep.sintomaPorId(13))), (std::vector<int>{10}));
     EXPECT_TRUE(rep.sintomasConsultarTambem(*rep.sintomaPorId(12)).empty());
     ArquivoTemasEscritor::gravarConsultarTambem(pasta() / "consultarTambem.db", {{11, 88}});
+    rep.carregar();  // the pairs are read once per load
     EXPECT_THROW(rep.sintomasConsultarTambem(*rep.sintomaPorId(11)), BExcecaoValorInvalido);
 }
 
