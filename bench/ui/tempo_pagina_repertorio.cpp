@@ -1,6 +1,9 @@
 // How long the repertory page takes: the program's start (activating the remembered repertory
 // and building its page), each switch from one repertory to another until the page is ready,
-// a jump to a deep symptom and a plain selection. Prints the median of each in milliseconds and
+// a jump to the deepest symptom (MostrarSintoma), a click on the rubric with the most remedies and
+// plain selections. The jump and the click are timed until the remedy mini page is asked to
+// navigate (the page's load runs on its own afterwards), each after showing another symptom, and
+// their medians are set against the goal of 16 ms. Prints the median of each in milliseconds and
 // the number of tree nodes that exist after building (only the top-level lines of each chapter).
 // With --capturas DIR it also saves pictures of the window: a symptom shown on the repertory
 // page, and the results of an analysis of the first symptoms with remedies.
@@ -61,6 +64,21 @@ const BSintoma* sintomaMaisFundo(const BRepertorio& repertorio) {
     for (const auto& s : repertorio.getSintomas())
         if (fundo == nullptr || s->numeroNiveis() > fundo->numeroNiveis()) fundo = s.get();
     return fundo;
+}
+
+// The rubric-only line with the most remedies: the longest remedy page a click writes.
+const BSintoma* rubricaComMaisRemedios(const BInterfaceSintomas& interface) {
+    const BSintoma* escolhida = nullptr;
+    std::size_t maior = 0;
+    for (const auto& s : interface.repertorioAtivo().getSintomas()) {
+        if (s->numeroNiveis() != 0) continue;
+        const std::size_t n = interface.grausSintoma(*s).size();
+        if (n > maior) {
+            maior = n;
+            escolhida = s.get();
+        }
+    }
+    return escolhida;
 }
 
 // Waits until the browsers of the window finished loading what they were given.
@@ -147,16 +165,52 @@ int main(int argc, char** argv) {
     }
     const BRepertorio& repertorio = interface.repertorioAtivo();
     const BSintoma* fundo = sintomaMaisFundo(repertorio);
+    const BSintoma* maisRemedios = rubricaComMaisRemedios(interface);
+    // Between two timed runs another symptom is shown, so that each run shows a new one.
+    const BSintoma* outro = nullptr;
+    for (const auto& s : repertorio.getSintomas())
+        if (s.get() != fundo && s.get() != maisRemedios && s->numeroNiveis() == 0) {
+            outro = s.get();
+            break;
+        }
+    const int medidas = std::max(5, vezes);
     std::vector<double> saltos;
-    for (int vez = 0; vez < vezes && fundo != nullptr; ++vez) {
+    for (int vez = 0; vez < medidas && fundo != nullptr && outro != nullptr; ++vez) {
+        if (vez > 0) {
+            janela.MostrarSintoma(*outro);
+            QCoreApplication::processEvents();
+        }
         inicio = Relogio::now();
         janela.MostrarSintoma(*fundo);
         saltos.push_back(ms(inicio));
     }
-    if (fundo != nullptr)
-        std::printf("MostrarSintoma de uma linha com %d niveis: primeira vez %.1f ms, de novo (mediana) %.1f ms; nos "
-                    "depois: %d\n",
-                    fundo->numeroNiveis(), saltos.front(), mediana(saltos), nosNasArvores(janela));
+    if (!saltos.empty())
+        std::printf("MostrarSintoma da linha mais funda (%d niveis), ate o pedido da mini pagina: primeira vez %.1f ms, "
+                    "mediana de %zu %.1f ms (meta: abaixo de 16 ms); nos depois: %d\n",
+                    fundo->numeroNiveis(), saltos.front(), saltos.size(), mediana(saltos), nosNasArvores(janela));
+
+    // A click on the rubric with the most remedies, found in its tree by showing it once.
+    auto* pilha = janela.findChild<QStackedWidget*>(QStringLiteral("PanelArvoresRubricas"));
+    if (maisRemedios != nullptr && outro != nullptr && pilha != nullptr) {
+        janela.MostrarSintoma(*maisRemedios);
+        auto* arvore = qobject_cast<QTreeWidget*>(pilha->currentWidget());
+        QTreeWidgetItem* rubrica = arvore != nullptr ? arvore->currentItem() : nullptr;
+        QTreeWidgetItem* vizinho = nullptr;
+        for (int i = 0; arvore != nullptr && i < arvore->topLevelItemCount() && vizinho == nullptr; ++i)
+            if (arvore->topLevelItem(i) != rubrica) vizinho = arvore->topLevelItem(i);
+        std::vector<double> cliques;
+        for (int vez = 0; vez < medidas && rubrica != nullptr && vizinho != nullptr; ++vez) {
+            arvore->setCurrentItem(vizinho);
+            QCoreApplication::processEvents();
+            inicio = Relogio::now();
+            arvore->setCurrentItem(rubrica);
+            cliques.push_back(ms(inicio));
+        }
+        if (!cliques.empty())
+            std::printf("selecionar a rubrica com mais remedios (%zu), ate o pedido da mini pagina: mediana de %zu "
+                        "%.1f ms (meta: abaixo de 16 ms)\n",
+                        interface.grausSintoma(*maisRemedios).size(), cliques.size(), mediana(cliques));
+    }
 
     // Selecting top-level rubrics one after the other, as a click does: children created, the
     // right side written.

@@ -24,10 +24,12 @@ void BInterfaceSintomas::inicializar(const std::string& repertorioLembrado, bool
 
 void BInterfaceSintomas::escolherRepertorioInicial(const std::string& repertorioLembrado, bool idiomaPortugues) {
     if (repertorio(repertorioLembrado) != nullptr)
-        ativarRepertorio(repertorioLembrado, true);
+        ativar(repertorioLembrado, true, false);
     else if (repertorio("Calvindo") != nullptr)
-        ativarRepertorio("Calvindo", true);
-    if (ativo_ != nullptr) ativo_->setIdiomaPortugues(idiomaPortugues);
+        ativar("Calvindo", true, false);
+    if (ativo_ == nullptr) return;
+    ativo_->setIdiomaPortugues(idiomaPortugues);
+    ativo_->indexarLinhas();  // in the language the doctor reads
 }
 
 BRepertorio* BInterfaceSintomas::repertorio(const std::string& nome) const {
@@ -37,7 +39,9 @@ BRepertorio* BInterfaceSintomas::repertorio(const std::string& nome) const {
     return achado;
 }
 
-void BInterfaceSintomas::ativarRepertorio(const std::string& nome, bool carregar) {
+void BInterfaceSintomas::ativarRepertorio(const std::string& nome, bool carregar) { ativar(nome, carregar, true); }
+
+void BInterfaceSintomas::ativar(const std::string& nome, bool carregar, bool indexar) {
     BRepertorio* novo = repertorio(nome);
     if (novo == nullptr) throw BExcecaoItemNaoEncontrado(textoMensagem(msg::kRepertorio), nome);
     if (novo == ativo_) return;
@@ -54,6 +58,9 @@ void BInterfaceSintomas::ativarRepertorio(const std::string& nome, bool carregar
         if (anterior != nullptr) anterior->setIdiomaPortugues(anterior->getIdiomaPortugues());
         throw;
     }
+    // The lines of a repertory just loaded are indexed now, while the switch is under way, rather
+    // than at the first jump.
+    if (indexar) novo->indexarLinhas();
 }
 
 BRepertorio& BInterfaceSintomas::repertorioAtivo() const {

@@ -27,6 +27,7 @@ public:
     void escolherRepertorioInicial(const std::string& repertorioLembrado, bool idiomaPortugues);
     // Activates the repertory of that name (BExcecaoItemNaoEncontrado when there is none); the new
     // one takes the language of the one active before. Nothing happens when it is already active.
+    // A repertory loaded here has its lines indexed before the call returns.
     void ativarRepertorio(const std::string& nome, bool carregar);
     // The active repertory; BExcecaoViolacaoAcesso "Não há nenhum repertório ativo." when none.
     BRepertorio& repertorioAtivo() const;
@@ -44,6 +45,8 @@ public:
     std::vector<BGrau> grausSintoma(const BSintoma& sintoma) const;
 
 private:
+    void ativar(const std::string& nome, bool carregar, bool indexar);
+
     std::list<std::unique_ptr<BRepertorio>> repertorios_;
     BRepertorio* ativo_ = nullptr;
     BMateriaMedica materiaMedica_;

@@ -94,6 +94,10 @@ BListaComID<BSubrubrica>& BRepertorio::subrubricasNivel(int nivel) {
 
 BSubrubrica* BRepertorio::subrubricaPorId(int id, int nivel) const { return subrubricas(nivel).itemPorId(id); }
 
+void BRepertorio::indexarLinhas() const {
+    comIndiceLinhas([](const BIndiceLinhas&) { return 0; });
+}
+
 BSintoma* BRepertorio::sintomaPai(const BSintoma* sintoma) const {
     if (sintoma == nullptr || sintoma->numeroNiveis() == 0) return nullptr;
     return comIndiceLinhas([sintoma](const BIndiceLinhas& indice) { return indice.pai(*sintoma); });

@@ -72,6 +72,8 @@ public:
     std::vector<BSintoma*> sintomasFilhos(const BSintoma* sintoma) const;
     // Both answer from an index of the lines (BIndiceLinhas), built on first use and again after
     // any change that moves geracao(), the list sizes or the language of texts.
+    // Builds that index now when it is not current, so that the first look-up need not wait.
+    void indexarLinhas() const;
     // The rubric-only lines (no subrubric level) of a chapter, in symptom order.
     std::vector<BSintoma*> sintomasRubricasCapitulo(const BTipoSintoma* tipoSintoma) const;
     // The same for every chapter at once, in one pass over the symptoms: entry i holds the lines of
