@@ -1,8 +1,12 @@
-// Writes the seed corpora of the fuzz targets: one small valid file per reader, through the writers.
+// Writes the seed corpora of the fuzz targets: one small valid file per reader, through the writers,
+// and for fuzz_programa a few byte strings from which it builds different program folders.
 // Usage: calvindo_fuzz_sementes <folder>   (creates <folder>/<target>/<file>)
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "model/BExcecao.h"
 #include "model/formato/ArquivoEstruturaEscritor.h"
@@ -75,6 +79,19 @@ int main(int argc, char** argv) {
         ArquivoRelacoesEscritor::gravarRelacoes(relacoes / "relationship.db",
                                                 {{3, 7, 1, ""}, {3, 9, 260, "Acon. (ant\xED" "doto)"}});
         ArquivoRelacoesEscritor::gravarAfinidades(relacoes / "drugAffinities.db", {{3, 7, 5}, {7, 3, 2}});
+
+        // fuzz_programa reads its input as a stream of choices: any bytes make a folder.
+        const fs::path programa = pasta("fuzz_programa");
+        for (int semente = 0; semente < 3; ++semente) {
+            std::ofstream arquivo(programa / ("semente" + std::to_string(semente)), std::ios::binary);
+            std::uint32_t estado = 2463534242u + static_cast<std::uint32_t>(semente);
+            for (int i = 0; i < 512 * (semente + 1); ++i) {
+                estado ^= estado << 13;
+                estado ^= estado >> 17;
+                estado ^= estado << 5;
+                arquivo.put(static_cast<char>(estado & 0xFF));
+            }
+        }
     } catch (const BExcecao& e) {
         std::fprintf(stderr, "%s\n", e.getMensagem().c_str());
         return 1;
