@@ -410,16 +410,24 @@ void BArquivoSintomas::temasSintoma(std::vector<int>& ids, const BSintoma& sinto
 }
 
 void BArquivoSintomas::temasMedicamento(std::vector<int>& ids, const BMedicamento& medicamento) {
-    const auto registros = ArquivoGrausLeitor::ler(montarCaminho("graus2.db", repertorioAtual_));
     const auto pares = ArquivoTemasLeitor::lerSintomasTemas(montarCaminho("sintomasTemas.db", repertorioAtual_));
-    if (!registros || !pares) return;
-    std::set<int> sintomas;
-    const IndiceGraus indice(std::move(*registros), ChaveGrau::Medicamento);
-    for (const auto& r : indice.consultar(medicamento.idRaiz())) sintomas.insert(r.idSintoma);
-    std::set<int> temas;
+    if (!pares) return;
+    // The remedy's symptoms from the grade index of this load (the one lerGrausMedicamento uses),
+    // not from the whole grade file read again for every remedy.
+    if (!graus2_) {
+        auto registros = ArquivoGrausLeitor::ler(montarCaminho("graus2.db", repertorioAtual_));
+        if (!registros) return;
+        graus2_ = IndiceGraus(std::move(*registros), ChaveGrau::Medicamento);
+    }
+    std::vector<int> sintomas;
+    for (const auto& r : graus2_->consultar(medicamento.idRaiz())) sintomas.push_back(r.idSintoma);
+    std::sort(sintomas.begin(), sintomas.end());
+    std::vector<int> temas;
     for (const auto& par : *pares)
-        if (sintomas.count(par.idSintoma)) temas.insert(par.idTema);
-    ids.assign(temas.begin(), temas.end());
+        if (std::binary_search(sintomas.begin(), sintomas.end(), par.idSintoma)) temas.push_back(par.idTema);
+    std::sort(temas.begin(), temas.end());
+    temas.erase(std::unique(temas.begin(), temas.end()), temas.end());
+    ids = std::move(temas);
 }
 
 const BMedicamento* BArquivoSintomas::medicamentoRelacionado(int id) const {

@@ -47,7 +47,7 @@ void TBarraCapitulos::construir(const BListaComID<BTipoSintoma>& capitulos) {
         botao->setFixedSize(kLadoBotao, kLadoBotao);
         botao->setIconSize(QSize(16, 16));
         botao->setIcon(TImagens::iconeCapitulo(IndiceImagemCapitulo(*capitulo)));
-        botao->setChecked(filtro_ == nullptr || filtro_->mostra(*capitulo));
+        botao->setChecked(filtro_ != nullptr && filtro_->mostra(*capitulo));
         const int indice = i;
         connect(botao, &QToolButton::clicked, this, [this, indice] { botaoClicado(indice); });
         botoes_.push_back(botao);

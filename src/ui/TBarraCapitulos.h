@@ -7,9 +7,10 @@
 //
 // A pressed button means "show this chapter". With a chapter filter (the reverse repertory's
 // BFiltroGraus, the word search's BFiltroSintomas) the bar keeps the filter in step with its
-// buttons and starts from the filter's state; without one (the comparison's bar) the buttons start
-// pressed and their state is read with pressionado(). After every change by the doctor the bar
-// emits marcacaoMudou(); its owner then refills what the chapters filter.
+// buttons and starts from the filter's state, so a button never disagrees with the rows it stands
+// for. Without one (the comparison's bar) the buttons start up, the doctor presses the chapters to
+// show, and their state is read with pressionado(). After every change by the doctor the bar emits
+// marcacaoMudou(); its owner then refills what the chapters filter.
 //
 // Used by the materia medica page (reverse repertory and comparison) and the search page.
 
@@ -42,7 +43,7 @@ public:
     // Frees the previous buttons and makes one per chapter of the list, in list order (the
     // chapters must outlive the buttons or the next construir): tag = chapter ID, picture
     // IndiceImagemCapitulo, hint the chapter's name, pressed as the filter shows the chapter (all
-    // pressed without a filter).
+    // up without a filter).
     void construir(const BListaComID<BTipoSintoma>& capitulos);
     // Hints again in the current repertorization language.
     void atualizarDicas();

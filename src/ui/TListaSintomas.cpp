@@ -8,29 +8,34 @@
 #include "ui/TOperacaoStatus.h"
 
 TListaSintomas::TListaSintomas(bool comGrau, TBarraStatus& barra, QWidget* pai)
-    : QTreeView(pai), modelo_(new TModeloSintomas(comGrau, this)), barra_(barra) {
+    : QTableView(pai), modelo_(new TModeloSintomas(comGrau, this)), barra_(barra) {
     setModel(modelo_);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
 
-    QHeaderView* cabecalho = header();
+    QHeaderView* cabecalho = horizontalHeader();
     cabecalho->setSectionsClickable(true);
     cabecalho->setSortIndicatorShown(true);
+    cabecalho->setHighlightSections(false);
+    cabecalho->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cabecalho->setStretchLastSection(false);
     cabecalho->setSectionResizeMode(QHeaderView::Interactive);
     cabecalho->setSectionResizeMode(TModeloSintomas::kSintoma, QHeaderView::Stretch);
     cabecalho->resizeSection(TModeloSintomas::kCapitulo, 110);
-    if (comGrau) cabecalho->resizeSection(TModeloSintomas::kGrau, 44);
+    if (comGrau) cabecalho->resizeSection(TModeloSintomas::kGrau, 56);
     mostrarIndicadorOrdem();
 
     connect(cabecalho, &QHeaderView::sectionClicked, this, [this](int coluna) { cabecalhoClicado(coluna); });
-    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& indice) {
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& indice) {
         if (indice.isValid()) abrir(modelo_->sintoma(indice.row()));
     });
 }
@@ -49,7 +54,7 @@ void TListaSintomas::cabecalhoClicado(int coluna) {
 
 void TListaSintomas::mostrarIndicadorOrdem() {
     const int coluna = modelo_->colunaOrdenacao();
-    header()->setSortIndicator(coluna, coluna == TModeloSintomas::kGrau ? Qt::DescendingOrder : Qt::AscendingOrder);
+    horizontalHeader()->setSortIndicator(coluna, coluna == TModeloSintomas::kGrau ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void TListaSintomas::keyPressEvent(QKeyEvent* evento) {
@@ -58,7 +63,7 @@ void TListaSintomas::keyPressEvent(QKeyEvent* evento) {
         evento->accept();
         return;
     }
-    QTreeView::keyPressEvent(evento);
+    QTableView::keyPressEvent(evento);
 }
 
 void TListaSintomas::abrir(const BSintoma* sintoma) {

@@ -1,5 +1,6 @@
 #pragma once
-// A list of symptoms (a read-only report view with row select) over a TModeloSintomas, with the
+// A list of symptoms (a read-only report view with row select, one fixed row height, so that a list
+// of 100,000 rows lays out at once) over a TModeloSintomas, with the
 // behaviour every symptom list of the materia medica and search pages shares: a click on a column
 // head makes that column the sort key and sorts again; a double-click on a row, or Enter on the
 // selected row, asks to show its symptom on the repertory page, under the status text "Localizando
@@ -8,14 +9,14 @@
 //
 // Fill it through modelo().definirLinhas; the list keeps the sort key across fills.
 
-#include <QTreeView>
+#include <QTableView>
 
 #include "ui/TModeloSintomas.h"
 
 class BSintoma;
 class TBarraStatus;
 
-class TListaSintomas : public QTreeView {
+class TListaSintomas : public QTableView {
     Q_OBJECT
 public:
     // comGrau: the list has the "Grau" column (and starts sorted by it).

@@ -19,18 +19,58 @@ const BOrdemSintomas& TModeloSintomas::ordemAtual(const BRepertorio& repertorio)
     return ordem;
 }
 
-void TModeloSintomas::definirLinhas(const BRepertorio& repertorio, std::vector<Linha> linhas) {
+namespace {
+
+// Stable LSD radix sort of (key, row) pairs by key, 16 bits per pass; a pass in which every key
+// has the same digit is skipped.
+struct Chave {
+    std::uint64_t valor;
+    std::uint32_t posicao;
+};
+
+void ordenarPorChave(std::vector<Chave>& chaves, std::vector<Chave>& auxiliar) {
+    auxiliar.resize(chaves.size());
+    static std::vector<std::uint32_t> contagem(1u << 16);
+    for (int deslocamento = 0; deslocamento < 64; deslocamento += 16) {
+        std::fill(contagem.begin(), contagem.end(), 0);
+        for (const Chave& c : chaves) ++contagem[(c.valor >> deslocamento) & 0xffffu];
+        if (std::find(contagem.begin(), contagem.end(), chaves.size()) != contagem.end()) continue;
+        std::uint32_t soma = 0;
+        for (std::uint32_t& n : contagem) {
+            const std::uint32_t aqui = n;
+            n = soma;
+            soma += aqui;
+        }
+        for (const Chave& c : chaves) auxiliar[contagem[(c.valor >> deslocamento) & 0xffffu]++] = c;
+        chaves.swap(auxiliar);
+    }
+}
+
+}  // namespace
+
+void TModeloSintomas::definirLinhas(const BRepertorio& repertorio, std::vector<Linha> linhas, Filtro filtro) {
     beginResetModel();
     if (repertorio_ != &repertorio) textosCapitulos_.clear();
     repertorio_ = &repertorio;
-    linhas_ = std::move(linhas);
+    todas_ = std::move(linhas);
+    filtro_ = std::move(filtro);
     ordenarLinhas();
+    aplicarFiltro();
+    endResetModel();
+}
+
+void TModeloSintomas::filtrar(Filtro filtro) {
+    beginResetModel();
+    filtro_ = std::move(filtro);
+    aplicarFiltro();
     endResetModel();
 }
 
 void TModeloSintomas::limpar() {
     beginResetModel();
-    linhas_.clear();
+    todas_.clear();
+    visiveis_.clear();
+    filtro_ = {};
     repertorio_ = nullptr;
     textosCapitulos_.clear();
     endResetModel();
@@ -39,33 +79,37 @@ void TModeloSintomas::limpar() {
 void TModeloSintomas::ordenar(int coluna) {
     if (coluna < 0 || coluna >= columnCount()) return;
     coluna_ = coluna;
-    emit layoutAboutToBeChanged();
+    beginResetModel();
     ordenarLinhas();
-    emit layoutChanged();
+    aplicarFiltro();
+    endResetModel();
 }
 
 void TModeloSintomas::textosMudaram() {
+    beginResetModel();
     textosCapitulos_.clear();
-    emit layoutAboutToBeChanged();
     ordenarLinhas();
-    emit layoutChanged();
-    if (!linhas_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    aplicarFiltro();
+    endResetModel();
+}
+
+void TModeloSintomas::aplicarFiltro() {
+    visiveis_.clear();
+    visiveis_.reserve(todas_.size());
+    for (std::size_t i = 0; i < todas_.size(); ++i)
+        if (!filtro_ || filtro_(todas_[i])) visiveis_.push_back(static_cast<std::uint32_t>(i));
 }
 
 void TModeloSintomas::ordenarLinhas() {
-    if (repertorio_ == nullptr || linhas_.size() < 2) return;
+    if (repertorio_ == nullptr || todas_.size() < 2) return;
     const BOrdemSintomas& ordem = ordemAtual(*repertorio_);
-    // One integer key per row (and its present position, so that equal keys keep their order).
-    struct Chave {
-        std::uint64_t valor;
-        std::uint32_t posicao;
-        bool operator<(const Chave& outra) const {
-            return valor != outra.valor ? valor < outra.valor : posicao < outra.posicao;
-        }
-    };
-    std::vector<Chave> chaves(linhas_.size());
-    for (std::size_t i = 0; i < linhas_.size(); ++i) {
-        const Linha& l = linhas_[i];
+    // Buffers kept between sorts: a list of 100,000 rows is sorted at every selection.
+    static std::vector<Chave> chaves;
+    static std::vector<Chave> auxiliar;
+    static std::vector<Linha> ordenadas;
+    chaves.resize(todas_.size());
+    for (std::size_t i = 0; i < todas_.size(); ++i) {
+        const Linha& l = todas_[i];
         std::uint64_t valor = 0;
         if (coluna_ == kCapitulo) {
             valor = static_cast<std::uint32_t>(ordem.posicaoCapitulo(l.sintoma->tipoSintoma()));
@@ -79,25 +123,24 @@ void TModeloSintomas::ordenarLinhas() {
         }
         chaves[i] = {valor, static_cast<std::uint32_t>(i)};
     }
-    std::sort(chaves.begin(), chaves.end());
-    std::vector<Linha> ordenadas;
-    ordenadas.reserve(linhas_.size());
-    for (const Chave& c : chaves) ordenadas.push_back(linhas_[c.posicao]);
-    linhas_ = std::move(ordenadas);
+    ordenarPorChave(chaves, auxiliar);
+    ordenadas.clear();
+    for (const Chave& c : chaves) ordenadas.push_back(todas_[c.posicao]);
+    todas_.swap(ordenadas);
 }
 
 const BSintoma* TModeloSintomas::sintoma(int linha) const {
     if (linha < 0 || linha >= rowCount()) return nullptr;
-    return linhas_[static_cast<std::size_t>(linha)].sintoma;
+    return this->linha(linha).sintoma;
 }
 
 int TModeloSintomas::grau(int linha) const {
     if (linha < 0 || linha >= rowCount()) return 0;
-    return linhas_[static_cast<std::size_t>(linha)].grau;
+    return this->linha(linha).grau;
 }
 
 int TModeloSintomas::rowCount(const QModelIndex& pai) const {
-    return pai.isValid() ? 0 : static_cast<int>(linhas_.size());
+    return pai.isValid() ? 0 : static_cast<int>(visiveis_.size());
 }
 
 int TModeloSintomas::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : (comGrau_ ? 3 : 2); }
@@ -111,7 +154,7 @@ QString TModeloSintomas::textoCapitulo(const BTipoSintoma* capitulo) const {
 
 QVariant TModeloSintomas::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || indice.row() >= rowCount()) return {};
-    const Linha& l = linhas_[static_cast<std::size_t>(indice.row())];
+    const Linha& l = linha(indice.row());
     if (papel == Qt::DisplayRole || (papel == Qt::ToolTipRole && indice.column() == kSintoma)) {
         switch (indice.column()) {
             case kCapitulo: return textoCapitulo(l.sintoma->tipoSintoma());

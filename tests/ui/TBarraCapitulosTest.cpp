@@ -67,7 +67,7 @@ private slots:
     void cadaImagemExisteEDifereDasOutras();
     void botoesSeguemOFiltro();
     void reconstruirLiberaOsBotoesAnteriores();
-    void semFiltroComecaPressionada();
+    void semFiltroComecaSemMarcacao();
     void dozeCapitulosNumaColuna();
 
 private:
@@ -207,11 +207,13 @@ void TBarraCapitulosTest::reconstruirLiberaOsBotoesAnteriores() {
     QCOMPARE(barra.findChildren<QToolButton*>().size(), 3);
 }
 
-void TBarraCapitulosTest::semFiltroComecaPressionada() {
+void TBarraCapitulosTest::semFiltroComecaSemMarcacao() {
     TBarraCapitulos barra(QStringLiteral("PopupMenuMateriaMedicaComparada"));
     barra.construir(repertorio->getTiposSintomas());
-    QCOMPARE(pressionados(barra), (QList<bool>{true, true, true}));
+    QCOMPARE(pressionados(barra), (QList<bool>{false, false, false}));
     barra.botao(2)->click();
+    QCOMPARE(pressionados(barra), (QList<bool>{false, false, true}));
+    barra.acaoInverterMarcacao()->trigger();
     QCOMPARE(pressionados(barra), (QList<bool>{true, true, false}));
     // Without a filter nothing else changes.
     QCOMPARE(mostrados(*repertorio), (QList<bool>{true, true, true}));

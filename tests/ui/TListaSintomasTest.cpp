@@ -91,7 +91,7 @@ void TListaSintomasTest::cleanup() {
 }
 
 void TListaSintomasTest::clicarCabecalho(int coluna) {
-    QHeaderView* cabecalho = lista->header();
+    QHeaderView* cabecalho = lista->horizontalHeader();
     const QPoint ponto(cabecalho->sectionViewportPosition(coluna) + cabecalho->sectionSize(coluna) / 2,
                        cabecalho->height() / 2);
     QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {}, ponto);
@@ -118,7 +118,7 @@ void TListaSintomasTest::ordenaPeloCabecalho() {
     clicarCabecalho(coluna);
     QCOMPARE(lista->modelo().colunaOrdenacao(), coluna);
     QCOMPARE(textosColuna(lista->modelo(), 1), sintomas);
-    QCOMPARE(lista->header()->sortIndicatorSection(), coluna);
+    QCOMPARE(lista->horizontalHeader()->sortIndicatorSection(), coluna);
     if (coluna == 0) QCOMPARE(textosColuna(lista->modelo(), 0), (QStringList{"Cabeça", "Cabeça", "Mente", "Mente", "Mente"}));
 }
 
