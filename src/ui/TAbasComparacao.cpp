@@ -238,9 +238,11 @@ void TAbasComparacao::comparar() {
         barra_.repaint();
         gravou = gravarPaginas(erro);
         if (!gravou) return;
+        // Shown first, then loaded: a browser starts its page at once when it is on screen.
         mostrarResultado(true);
         abas_.setCurrentWidget(abaResultados_);
         paginasResultado_->setCurrentIndex(kSintomas);
+        mostrarPaginas();
     });
     if (!gravou) {
         mostrarResultado(false);
@@ -254,7 +256,10 @@ void TAbasComparacao::comparar() {
 void TAbasComparacao::reescreverPaginas() {
     if (!resultado_) return;
     QString erro;
-    if (!gravarPaginas(erro)) TDialogos::mostrarMensagem(erro);
+    if (gravarPaginas(erro))
+        mostrarPaginas();
+    else
+        TDialogos::mostrarMensagem(erro);
 }
 
 bool TAbasComparacao::gravarPaginas(QString& erro) {
@@ -270,12 +275,11 @@ bool TAbasComparacao::gravarPaginas(QString& erro) {
                              &BRelatorioMateriaMedicaComparada::gravarPerfis,
                              &BRelatorioMateriaMedicaComparada::gravarRelacoes,
                              &BRelatorioMateriaMedicaComparada::gravarAfinidades};
+    // All four are written before any is shown, so that a failed write leaves no browser loading a
+    // page of this run next to pages of an earlier one.
     try {
-        for (int i = 0; i < 4; ++i) {
-            const QString caminho = caminhoPagina(static_cast<Pagina>(i));
-            (relatorio.*gravar[i])(QFile::encodeName(caminho).toStdString());
-            navegadores_[i]->navegar(caminho);
-        }
+        for (int i = 0; i < 4; ++i)
+            (relatorio.*gravar[i])(QFile::encodeName(caminhoPagina(static_cast<Pagina>(i))).toStdString());
     } catch (const BExcecaoES& falha) {
         limparNavegadores();
         erro = deCp1252(falha.getMensagem());
@@ -284,8 +288,12 @@ bool TAbasComparacao::gravarPaginas(QString& erro) {
     return true;
 }
 
+void TAbasComparacao::mostrarPaginas() {
+    for (int i = 0; i < 4; ++i) navegadores_[i]->navegar(caminhoPagina(static_cast<Pagina>(i)));
+}
+
 void TAbasComparacao::limparNavegadores() {
-    for (TNavegador* navegador : navegadores_) navegador->setHtml(QString());
+    for (TNavegador* navegador : navegadores_) navegador->setUrl(QUrl(QStringLiteral("about:blank")));
 }
 
 void TAbasComparacao::repertorioMudou() {

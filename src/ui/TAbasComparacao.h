@@ -80,9 +80,11 @@ private:
     QWidget* criarAbaResultados();
     void depoisDeMudarLista();
     void mostrarResultado(bool visivel);
-    // Writes the four pages and shows each in its browser; on a write error every result browser
-    // is emptied (no page of an earlier comparison stays) and the error is returned.
+    // Writes the four pages; on a write error every result browser is emptied (no page of an
+    // earlier comparison stays) and the error is returned.
     bool gravarPaginas(QString& erro);
+    // Loads each written page into its browser.
+    void mostrarPaginas();
     void limparNavegadores();
 
     BInterfaceSintomas& interface_;
