@@ -211,7 +211,7 @@ QWidget* TPaginaMateriaMedica::criarAbaTemas() {
     ListBoxMedicamentoTemas->setObjectName(QStringLiteral("ListBoxMedicamentoTemas"));
     listaTemas_ = std::make_unique<BListBox>(ListBoxMedicamentoTemas);
     connect(ListBoxMedicamentoTemas, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        if (item != nullptr) emit mostrarTemaPedido(paraCp1252(item->text()));
+        if (item != nullptr) TDialogos::protegido([this, item] { emit mostrarTemaPedido(paraCp1252(item->text())); });
     });
     auto* layout = new QVBoxLayout(aba);
     layout->setContentsMargins(2, 2, 2, 2);
