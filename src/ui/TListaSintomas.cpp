@@ -54,7 +54,8 @@ void TListaSintomas::cabecalhoClicado(int coluna) {
 
 void TListaSintomas::mostrarIndicadorOrdem() {
     const int coluna = modelo_->colunaOrdenacao();
-    horizontalHeader()->setSortIndicator(coluna, coluna == TModeloSintomas::kGrau ? Qt::DescendingOrder : Qt::AscendingOrder);
+    horizontalHeader()->setSortIndicator(coluna,
+                                         coluna == TModeloSintomas::kGrau ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void TListaSintomas::keyPressEvent(QKeyEvent* evento) {

@@ -148,7 +148,8 @@ int TModeloSintomas::columnCount(const QModelIndex& pai) const { return pai.isVa
 QString TModeloSintomas::textoCapitulo(const BTipoSintoma* capitulo) const {
     if (capitulo == nullptr) return {};
     auto it = textosCapitulos_.find(capitulo);
-    if (it == textosCapitulos_.end()) it = textosCapitulos_.insert(capitulo, deCp1252(nomeExibicao(capitulo->getTexto())));
+    if (it == textosCapitulos_.end())
+        it = textosCapitulos_.insert(capitulo, deCp1252(nomeExibicao(capitulo->getTexto())));
     return *it;
 }
 
@@ -166,7 +167,8 @@ QVariant TModeloSintomas::data(const QModelIndex& indice, int papel) const {
 }
 
 QVariant TModeloSintomas::headerData(int secao, Qt::Orientation orientacao, int papel) const {
-    if (orientacao != Qt::Horizontal || papel != Qt::DisplayRole) return QAbstractTableModel::headerData(secao, orientacao, papel);
+    if (orientacao != Qt::Horizontal || papel != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(secao, orientacao, papel);
     switch (secao) {
         case kCapitulo: return QStringLiteral("Capítulo");
         case kSintoma: return QStringLiteral("Sintoma");

@@ -31,6 +31,7 @@
 #include "model/Texto.h"
 #include "settings/BConfiguracoes.h"
 #include "ui/BListBox.h"
+#include "ui/Componentes.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TAbasComparacao.h"
 #include "ui/TBarraCapitulos.h"
@@ -61,13 +62,9 @@ TPaginaMateriaMedica::TPaginaMateriaMedica(BInterfaceSintomas& interfaceSintomas
     setObjectName(QStringLiteral("PanelMateriaMedica"));
     criarComponentes();
     CppWebBrowserMedicamento->navegar(QDir(pastaPrograma_).filePath(QStringLiteral("html/start.html")));
-    preencherListaMedicamentos();
-    mostrarCabecalhos();
-    const BRepertorio& repertorio = interface_.repertorioAtivo();
-    ToolbarFiltrosSintomas->definirFiltro(&interface_.repertorioAtivo().getFiltroGraus());
-    ToolbarFiltrosSintomas->construir(repertorio.getTiposSintomas());
-    comparacao_->barraCapitulos().construir(repertorio.getTiposSintomas());
+    // Made before the symptom interface starts, the page is built at the first repertorioMudou.
     mostrarAbasDoMedicamento(true);
+    if (interface_.temRepertorioAtivo()) repertorioMudou();
     PageControlMateriaMedica->setCurrentWidget(TabSheetMedicamentoLivros);
 }
 
@@ -75,25 +72,6 @@ TPaginaMateriaMedica::~TPaginaMateriaMedica() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Components
-
-QWidget* TPaginaMateriaMedica::novaAba(const char* nome, const QString& titulo) {
-    auto* aba = new QWidget(PageControlMateriaMedica);
-    aba->setObjectName(QLatin1String(nome));
-    PageControlMateriaMedica->addTab(aba, titulo);
-    return aba;
-}
-
-QLabel* TPaginaMateriaMedica::novoCabecalho(const char* nome, QWidget* pai) {
-    auto* cabecalho = new QLabel(pai);
-    cabecalho->setObjectName(QLatin1String(nome));
-    cabecalho->setFrameShape(QFrame::StyledPanel);
-    cabecalho->setAlignment(Qt::AlignCenter);
-    cabecalho->setMargin(3);
-    QFont fonte = cabecalho->font();
-    fonte.setBold(true);
-    cabecalho->setFont(fonte);
-    return cabecalho;
-}
 
 void TPaginaMateriaMedica::criarComponentes() {
     auto* divisor = new QSplitter(Qt::Horizontal, this);
@@ -126,7 +104,8 @@ void TPaginaMateriaMedica::criarComponentes() {
     PageControlMateriaMedica = new QTabWidget(direita);
     PageControlMateriaMedica->setObjectName(QStringLiteral("PageControlMateriaMedica"));
 
-    TabSheetMedicamentoLivros = novaAba("TabSheetMedicamentoLivros", QStringLiteral("Livros"));
+    TabSheetMedicamentoLivros =
+        novaAba(PageControlMateriaMedica, "TabSheetMedicamentoLivros", QStringLiteral("Livros"));
     CppWebBrowserMedicamento = new TNavegador(TabSheetMedicamentoLivros);
     CppWebBrowserMedicamento->setObjectName(QStringLiteral("CppWebBrowserMedicamento"));
     CppWebBrowserMedicamento->definirAntesNavegar([this](const QUrl& destino) { return antesNavegarLivro(destino); });
@@ -137,7 +116,8 @@ void TPaginaMateriaMedica::criarComponentes() {
     TabSheetMedicamentoSintomas = criarAbaSintomas();
     TabSheetMedicamentoTemas = criarAbaTemas();
 
-    TabSheetMedicamentoAfinidades = novaAba("TabSheetMedicamentoAfinidades", QStringLiteral("Afinidades"));
+    TabSheetMedicamentoAfinidades =
+        novaAba(PageControlMateriaMedica, "TabSheetMedicamentoAfinidades", QStringLiteral("Afinidades"));
     ListViewDrugAffinities =
         new TListaMedicamentos({QStringLiteral("Abreviatura"), QStringLiteral("Nome"), QStringLiteral("Grau")},
                                {.enterEscolhe = false, .menuComparacao = true}, TabSheetMedicamentoAfinidades);
@@ -148,7 +128,8 @@ void TPaginaMateriaMedica::criarComponentes() {
     afinidades->setContentsMargins(2, 2, 2, 2);
     afinidades->addWidget(ListViewDrugAffinities);
 
-    TabSheetMedicamentoRelacoes = novaAba("TabSheetMedicamentoRelacoes", QStringLiteral("Relações"));
+    TabSheetMedicamentoRelacoes =
+        novaAba(PageControlMateriaMedica, "TabSheetMedicamentoRelacoes", QStringLiteral("Relações"));
     painelRelacoes_ = new TPainelRelacoes(TabSheetMedicamentoRelacoes);
     painelRelacoes_->setObjectName(QStringLiteral("PanelRelacoes"));
     auto* relacoes = new QVBoxLayout(TabSheetMedicamentoRelacoes);
@@ -184,7 +165,8 @@ void TPaginaMateriaMedica::criarComponentes() {
 }
 
 QWidget* TPaginaMateriaMedica::criarAbaSintomas() {
-    QWidget* aba = novaAba("TabSheetMedicamentoSintomas", QStringLiteral("Repertório reverso"));
+    QWidget* aba =
+        novaAba(PageControlMateriaMedica, "TabSheetMedicamentoSintomas", QStringLiteral("Repertório reverso"));
     PanelRepertorioReverso = novoCabecalho("PanelRepertorioReverso", aba);
     ToolbarFiltrosSintomas = new TBarraCapitulos(QStringLiteral("PopupMenuMateriaMedica"), aba);
     ToolbarFiltrosSintomas->setObjectName(QStringLiteral("ToolbarFiltrosSintomas"));
@@ -205,7 +187,7 @@ QWidget* TPaginaMateriaMedica::criarAbaSintomas() {
 }
 
 QWidget* TPaginaMateriaMedica::criarAbaTemas() {
-    QWidget* aba = novaAba("TabSheetMedicamentoTemas", QStringLiteral("Temas"));
+    QWidget* aba = novaAba(PageControlMateriaMedica, "TabSheetMedicamentoTemas", QStringLiteral("Temas"));
     PanelMateriaMedicaTemas = novoCabecalho("PanelMateriaMedicaTemas", aba);
     ListBoxMedicamentoTemas = new QListWidget(aba);
     ListBoxMedicamentoTemas->setObjectName(QStringLiteral("ListBoxMedicamentoTemas"));
@@ -221,7 +203,7 @@ QWidget* TPaginaMateriaMedica::criarAbaTemas() {
 }
 
 QWidget* TPaginaMateriaMedica::criarAbaModalidades() {
-    QWidget* aba = novaAba("TabSheetModalidades", QStringLiteral("Modalidades"));
+    QWidget* aba = novaAba(PageControlMateriaMedica, "TabSheetModalidades", QStringLiteral("Modalidades"));
     PanelModalidades = novoCabecalho("PanelModalidades", aba);
     ToolBar6 = new QToolBar(aba);
     ToolBar6->setObjectName(QStringLiteral("ToolBar6"));
@@ -292,12 +274,17 @@ void TPaginaMateriaMedica::selecionarNaLista(const BMedicamento* medicamento) {
     ListViewMateriaMedica->scrollTo(indice);
 }
 
-void TPaginaMateriaMedica::MostrarMedicamento(const BMedicamento* medicamento) {
-    if (medicamento == nullptr || modeloMedicamentos_->linhaDe(medicamento) < 0) return;
-    selecionarNaLista(medicamento);
+void TPaginaMateriaMedica::MostrarMedicamento(const BMedicamento& medicamento) {
+    if (modeloMedicamentos_->linhaDe(&medicamento) < 0) return;
+    selecionarNaLista(&medicamento);
     ListViewMateriaMedica->setFocus();
     // The selection shows it; when it was selected already, this shows it if it is not shown.
     medicamentoSelecionadoMudou();
+}
+
+void TPaginaMateriaMedica::mostrarLivros() {
+    if (PageControlMateriaMedica->isTabVisible(PageControlMateriaMedica->indexOf(TabSheetMedicamentoLivros)))
+        PageControlMateriaMedica->setCurrentWidget(TabSheetMedicamentoLivros);
 }
 
 void TPaginaMateriaMedica::medicamentoSelecionadoMudou() {
@@ -368,7 +355,7 @@ void TPaginaMateriaMedica::seguirLinkLivro(const QString& nome) {
         if (selecionado != nullptr && selecionado->idRaiz() == medicamento->idRaiz() &&
             selecionado->getId() == idMedicamentoMostrado_)
             return;
-        MostrarMedicamento(medicamento);
+        MostrarMedicamento(*medicamento);
     });
 }
 
@@ -511,7 +498,7 @@ void TPaginaMateriaMedica::afinidadesCabecalhoClicado(int coluna) {
 void TPaginaMateriaMedica::escolherMedicamento(const BMedicamento* medicamento) {
     TDialogos::protegido([this, medicamento] {
         TOperacaoStatus::executar(TOperacaoStatus::Operacao::Afinidade, barra_, *window(),
-                                  [this, medicamento] { MostrarMedicamento(medicamento); });
+                                  [this, medicamento] { MostrarMedicamento(*medicamento); });
     });
 }
 
@@ -519,8 +506,9 @@ void TPaginaMateriaMedica::escolherMedicamento(const BMedicamento* medicamento) 
 // Tabs, repertory, language and names
 
 void TPaginaMateriaMedica::mostrarCabecalhos() {
-    const QString legenda =
-        textoUi(msg::kRepertorio) + QStringLiteral(": ") + deCp1252(interface_.repertorioAtivo().getNome());
+    const QString nome =
+        interface_.temRepertorioAtivo() ? deCp1252(interface_.repertorioAtivo().getNome()) : QString();
+    const QString legenda = textoUi(msg::kRepertorio) + QStringLiteral(": ") + nome;
     for (QLabel* cabecalho : {PanelRepertorioReverso, PanelModalidades, PanelMateriaMedicaTemas})
         cabecalho->setText(legenda);
 }
@@ -532,16 +520,20 @@ void TPaginaMateriaMedica::mostrarAbasDoMedicamento(bool visiveis) {
     for (QWidget* aba : {TabSheetMedicamentoLivros, TabSheetMedicamentoSintomas, TabSheetMedicamentoAfinidades,
                          TabSheetMedicamentoRelacoes})
         mostrar(aba, visiveis);
-    mostrar(TabSheetModalidades, visiveis && interface_.repertorioAtivo().temModalidades());
+    mostrar(TabSheetModalidades,
+            visiveis && interface_.temRepertorioAtivo() && interface_.repertorioAtivo().temModalidades());
     mostrar(TabSheetMedicamentoTemas, false);
 }
 
 void TPaginaMateriaMedica::repertorioMudou() {
     QWidget* abaAntes = PageControlMateriaMedica->currentWidget();
-    BRepertorio& repertorio = interface_.repertorioAtivo();
     // Nothing of the repertory shown before is kept.
     limparMedicamento();
+    // The materia medica is loaded with the first repertory.
+    if (modeloMedicamentos_->rowCount() == 0) preencherListaMedicamentos();
     mostrarCabecalhos();
+    if (!interface_.temRepertorioAtivo()) return;
+    BRepertorio& repertorio = interface_.repertorioAtivo();
     ToolbarFiltrosSintomas->definirFiltro(&repertorio.getFiltroGraus());
     ToolbarFiltrosSintomas->construir(repertorio.getTiposSintomas());
     const BFiltroModalidades& modalidades = repertorio.getFiltroModalidades();

@@ -13,8 +13,8 @@
 //   repertorioMudou()  <- after the active repertory changed (the page rebuilds from it)
 //   idiomaMudou()      <- after the repertorization language changed
 //   nomenclaturaMudou()<- after the options of remedy names changed
-//   MostrarMedicamento(const BMedicamento*) <- to show a remedy (the repertory page's remedy links);
-//                         the frame brings this mode to the front itself
+//   MostrarMedicamento(const BMedicamento&) <- to show a remedy (the repertory page's remedy links),
+//                         then mostrarLivros(); the frame brings this mode to the front itself
 //   encerrar()         <- when the window starts closing (a selection then does nothing)
 
 #include <array>
@@ -67,10 +67,13 @@ public:
     const BMedicamento* medicamentoSelecionado() const;
     TAbasComparacao& comparacao() const { return *comparacao_; }
 
-public slots:
     // Selects the remedy's item in the list (the first whose remedy is that one), scrolls to it and
     // focuses the list; the selection shows it. Nothing when the list does not hold it.
-    void MostrarMedicamento(const BMedicamento* medicamento);
+    void MostrarMedicamento(const BMedicamento& medicamento);
+    // The tab "Livros" in front (when it is shown: a comparison hides it).
+    void mostrarLivros();
+
+public slots:
     void repertorioMudou();
     void idiomaMudou();
     void nomenclaturaMudou();
@@ -86,8 +89,6 @@ private:
     QWidget* criarAbaSintomas();
     QWidget* criarAbaTemas();
     QWidget* criarAbaModalidades();
-    QWidget* novaAba(const char* nome, const QString& titulo);
-    QLabel* novoCabecalho(const char* nome, QWidget* pai);
 
     void preencherListaMedicamentos();
     void selecionarNaLista(const BMedicamento* medicamento);

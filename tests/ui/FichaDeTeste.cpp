@@ -95,7 +95,8 @@ int BancoDeTeste::contar(const QString& tabela, const QString& condicao, const Q
 
 DialogosDeTeste::DialogosDeTeste() {
     TDialogos::definirMensageiro(
-        [this](QWidget*, const QString& texto, QMessageBox::StandardButtons botoes, QMessageBox::Icon icone) {
+        [this](QWidget*, const QString& texto, QMessageBox::StandardButtons botoes, QMessageBox::Icon icone,
+               const QString&) {
             mensagens.push_back({texto, icone});
             return botoes.testFlag(QMessageBox::Yes) ? resposta : QMessageBox::Ok;
         });

@@ -400,7 +400,8 @@ void TImpressaoRichEditTest::escolhaDoArquivoPdf() {
     existente.close();
     QMessageBox::StandardButton resposta = QMessageBox::No;
     QString pergunta;
-    TDialogos::definirMensageiro([&](QWidget*, const QString& texto, QMessageBox::StandardButtons, QMessageBox::Icon) {
+    TDialogos::definirMensageiro([&](QWidget*, const QString& texto, QMessageBox::StandardButtons, QMessageBox::Icon,
+                                     const QString&) {
         pergunta = texto;
         return resposta;
     });

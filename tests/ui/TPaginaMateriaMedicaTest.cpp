@@ -210,7 +210,7 @@ void TPaginaMateriaMedicaTest::selecionarOMostradoNaoFazNada() {
     QTRY_VERIFY(!carregou.isEmpty() && !livro->page()->isLoading());
     QSignalSpy refeita(sintomas->model(), &QAbstractItemModel::modelReset);
     QSignalSpy navegou(livro, &QWebEngineView::loadStarted);
-    d.pagina->MostrarMedicamento(bell);
+    d.pagina->MostrarMedicamento(*bell);
     d.selecionar(bell);
     QTest::mouseClick(d.filho<QListView>("ListViewMateriaMedica")->viewport(), Qt::LeftButton, {},
                       d.filho<QListView>("ListViewMateriaMedica")->visualRect(
@@ -222,11 +222,11 @@ void TPaginaMateriaMedicaTest::selecionarOMostradoNaoFazNada() {
     d.filho<TBarraCapitulos>("ToolbarFiltrosSintomas")->botao(0)->click();
     QCOMPARE(d.pagina->idMedicamentoMostrado(), 0);
     refeita.clear();
-    d.pagina->MostrarMedicamento(bell);
+    d.pagina->MostrarMedicamento(*bell);
     QVERIFY(refeita.count() > 0);
     QCOMPARE(d.pagina->idMedicamentoMostrado(), bell->getId());
     // A remedy the list does not hold (an equivalent, listed by abbreviation): nothing happens.
-    d.pagina->MostrarMedicamento(d.interface->obterMateriaMedica().medicamentoPorId(501));
+    d.pagina->MostrarMedicamento(*d.interface->obterMateriaMedica().medicamentoPorId(501));
     QCOMPARE(d.pagina->medicamentoSelecionado(), bell);
     d.filho<TBarraCapitulos>("ToolbarFiltrosSintomas")->botao(0)->click();
 }
