@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -133,8 +134,7 @@ int capturar(Bancada& b, const QString& pastaCapturas, const std::string& abrevi
     esperarCarregado(*livro);
     QTest::qWait(500);
     // Two modality groups pressed, so that the tab shows rows.
-    for (const char* botao : {"ToolButtonModalidade1", "ToolButtonModalidade2"})
-        b.pagina->findChild<QAction*>(QLatin1String(botao))->trigger();
+    for (int botao : {0, 1}) b.filho<QToolBar>("ToolBar6")->actions().at(botao)->trigger();
     QTabWidget* abas = b.abas();
     for (int i = 0; i < abas->count(); ++i) {
         if (!abas->isTabVisible(i)) continue;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -52,7 +53,6 @@ TAbasComparacao::TAbasComparacao(BInterfaceSintomas& interfaceSintomas, const QS
     acaoFechar_->setStatusTip(acaoFechar_->toolTip());
     connect(acaoFechar_, &QAction::triggered, this, [this] { TDialogos::protegido([this] { fechar(); }); });
     acaoImprimir_ = new QAction(QIcon(QStringLiteral(":/imagens/imprimir.svg")), QStringLiteral("Imprimir"), this);
-    acaoImprimir_->setObjectName(QStringLiteral("ActionImprimirMateriaMedicaComparada"));
     acaoImprimir_->setToolTip(QStringLiteral("Imprimir o repertório reverso"));
     connect(acaoImprimir_, &QAction::triggered, this,
             [this] { TDialogos::protegido([this] { navegadores_[kSintomas]->imprimirComDialogo(); }); });
@@ -104,6 +104,7 @@ QWidget* TAbasComparacao::criarAbaComparacao() {
     layout->addLayout(meio, 1);
     layout->addLayout(baixo);
 
+    connect(lista_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { depoisDeMudarLista(); });
     conectarBotao(botaoAdicionar_, this, [this] {
         if (const BMedicamento* m = selecionado_ ? selecionado_() : nullptr) adicionar({m});
     });
@@ -169,7 +170,10 @@ QString TAbasComparacao::caminhoPagina(Pagina pagina) const {
 
 void TAbasComparacao::definirMedicamentoSelecionado(std::function<const BMedicamento*()> selecionado) {
     selecionado_ = std::move(selecionado);
+    selecaoMudou();
 }
+
+void TAbasComparacao::selecaoMudou() { botaoAdicionar_->setEnabled(selecionado_ && selecionado_() != nullptr); }
 
 std::vector<const BMedicamento*> TAbasComparacao::medicamentos() const {
     std::vector<const BMedicamento*> lista;
@@ -200,11 +204,20 @@ void TAbasComparacao::fechar() {
     emit abasDoMedicamentoVisiveis(true);
 }
 
-void TAbasComparacao::depoisDeMudarLista() { botaoComparar_->setEnabled(lista_->modelo().rowCount() > 0); }
+void TAbasComparacao::depoisDeMudarLista() {
+    const bool temMedicamentos = lista_->modelo().rowCount() > 0;
+    botaoComparar_->setEnabled(temMedicamentos);
+    // Each command enabled only while it has something to do.
+    acaoFechar_->setEnabled(temMedicamentos || resultado_);
+    botaoFechar_->setEnabled(acaoFechar_->isEnabled());
+    botaoRemover_->setEnabled(!lista_->linhasSelecionadas().empty());
+    acaoImprimir_->setEnabled(resultado_);
+}
 
 void TAbasComparacao::mostrarResultado(bool visivel) {
     resultado_ = visivel;
     abas_.setTabVisible(abas_.indexOf(abaResultados_), visivel);
+    depoisDeMudarLista();
 }
 
 void TAbasComparacao::comparar() {

@@ -52,6 +52,8 @@ public:
 
     // What ">" adds: the remedy selected in the page's remedy list (null: none).
     void definirMedicamentoSelecionado(std::function<const BMedicamento*()> selecionado);
+    // The selection of the page's remedy list changed (">" is enabled while there is one).
+    void selecaoMudou();
 
     // Adds the remedies not listed yet, then makes the comparison tab active and hides the result.
     void adicionar(const std::vector<const BMedicamento*>& medicamentos);

@@ -19,11 +19,8 @@ TBarraCapitulos::TBarraCapitulos(const QString& nomeMenu, QWidget* pai) : QWidge
     menu_ = new QMenu(this);
     menu_->setObjectName(nomeMenu);
     marcarTodos_ = menu_->addAction(QStringLiteral("Marcar &Todos"));
-    marcarTodos_->setObjectName(QStringLiteral("MarcarTodos"));
     desmarcarTodos_ = menu_->addAction(QStringLiteral("&Desmarcar Todos"));
-    desmarcarTodos_->setObjectName(QStringLiteral("DesmarcarTodos"));
     inverterMarcacao_ = menu_->addAction(QStringLiteral("&Inverter Marcação"));
-    inverterMarcacao_->setObjectName(QStringLiteral("InverterMarcacao"));
     connect(marcarTodos_, &QAction::triggered, this, [this] { marcarTodos(true); });
     connect(desmarcarTodos_, &QAction::triggered, this, [this] { marcarTodos(false); });
     connect(inverterMarcacao_, &QAction::triggered, this, [this] { inverterMarcacao(); });
@@ -95,7 +92,15 @@ void TBarraCapitulos::dispor() {
     if (width() != larguraNova) setFixedWidth(larguraNova);
 }
 
-void TBarraCapitulos::contextMenuEvent(QContextMenuEvent* evento) { menu_->popup(evento->globalPos()); }
+void TBarraCapitulos::contextMenuEvent(QContextMenuEvent* evento) {
+    // Each item enabled only when it would change a button.
+    int pressionados = 0;
+    for (int i = 0; i < numeroBotoes(); ++i) pressionados += pressionado(i) ? 1 : 0;
+    marcarTodos_->setEnabled(pressionados < numeroBotoes());
+    desmarcarTodos_->setEnabled(pressionados > 0);
+    inverterMarcacao_->setEnabled(numeroBotoes() > 0);
+    menu_->popup(evento->globalPos());
+}
 
 void TBarraCapitulos::botaoClicado(int i) {
     TDialogos::protegido([this, i] {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -34,7 +35,9 @@ TListaMedicamentos::TListaMedicamentos(QStringList cabecalhos, Opcoes opcoes, QW
     if (opcoes_.menuComparacao) {
         menu_ = new QMenu(this);
         adicionarComparacao_ = menu_->addAction(QStringLiteral("Adicionar à materia medica comparada"));
-        adicionarComparacao_->setObjectName(QStringLiteral("AdicionarMateriaMedicaComparada"));
+        adicionarComparacao_->setEnabled(false);
+        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this] { adicionarComparacao_->setEnabled(selectionModel()->hasSelection()); });
         connect(adicionarComparacao_, &QAction::triggered, this, [this] {
             const std::vector<const BMedicamento*> escolhidos = selecionados();
             if (!escolhidos.empty()) emit adicionarComparacaoPedido(escolhidos);
@@ -71,6 +74,5 @@ void TListaMedicamentos::contextMenuEvent(QContextMenuEvent* evento) {
         QTreeView::contextMenuEvent(evento);
         return;
     }
-    adicionarComparacao_->setEnabled(!selectionModel()->selectedRows().isEmpty());
     menu_->popup(evento->globalPos());
 }

@@ -89,8 +89,10 @@ void TPaginaMateriaMedica::criarComponentes() {
     ListViewMateriaMedica->setIconSize(QSize(16, 16));
     ListViewMateriaMedica->setSelectionMode(QAbstractItemView::SingleSelection);
     ListViewMateriaMedica->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(ListViewMateriaMedica->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { medicamentoSelecionadoMudou(); });
+    connect(ListViewMateriaMedica->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (comparacao_ != nullptr) comparacao_->selecaoMudou();
+        medicamentoSelecionadoMudou();
+    });
     connect(ListViewMateriaMedica, &QListView::clicked, this, [this] { medicamentoSelecionadoMudou(); });
 
     // Right: the heading and the tabs.
@@ -210,7 +212,6 @@ QWidget* TPaginaMateriaMedica::criarAbaModalidades() {
     ToolBar6->setIconSize(QSize(16, 16));
     for (int i = 0; i < 5; ++i) {
         QAction* botao = ToolBar6->addAction(TImagens::iconeModalidade(i), QString::fromUtf8(kModalidades[i]));
-        botao->setObjectName(QStringLiteral("ToolButtonModalidade%1").arg(i + 1));
         botao->setCheckable(true);
         botao->setToolTip(QString::fromUtf8(kModalidades[i]));
         connect(botao, &QAction::triggered, this, [this] { modalidadesMudaram(); });

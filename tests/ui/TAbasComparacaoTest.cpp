@@ -8,6 +8,9 @@
 #include <iterator>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
@@ -69,6 +72,7 @@ private slots:
     void paginasNoNavegadorComEstiloEFiguras();
     void barraDoResultadoReescreveAsPaginas();
     void pastaSemGravacaoNaoMostraPaginaVelha();
+    void imprimirORepertorioReverso();
 };
 
 void TAbasComparacaoTest::adicionarSemRepetir() {
@@ -76,21 +80,30 @@ void TAbasComparacaoTest::adicionarSemRepetir() {
     auto* adicionar = d.filho<QPushButton>("ButtonAdicionarMateriaMedicaComparada");
     auto* comparar = d.filho<QPushButton>("ButtonComparaMateriaMedica");
     auto* lista = d.filho<TListaMedicamentos>("ListViewMateriaMedicaComparada");
-    QVERIFY(!comparar->isEnabled());
+    auto* remover = d.filho<QPushButton>("ButtonRemoverMateriaMedicaComparada");
+    auto* fechar = d.filho<QPushButton>("ButtonFecharMateriaMedicaComparada");
+    // Nothing to add, compare, remove or close yet.
+    for (QPushButton* botao : {adicionar, comparar, remover, fechar}) QVERIFY2(!botao->isEnabled(), qPrintable(botao->text()));
+    QVERIFY(!d.pagina->comparacao().acaoFechar()->isEnabled());
     d.selecionar(d.medicamento("bell"));
+    QVERIFY(adicionar->isEnabled());
     adicionar->click();
     adicionar->click();
     QCOMPARE(Demo::linhas(*lista->model()), (QStringList{"bell | Belladonna"}));
     QCOMPARE(d.filho<QTabWidget>("PageControlMateriaMedica")->currentWidget(),
              d.filho<QWidget>("TabSheetMateriaMedicaComparada"));
     QVERIFY(comparar->isEnabled());
+    QVERIFY(fechar->isEnabled());
+    QVERIFY(!remover->isEnabled());
 
     // The popup of a relation list adds every selected row, Belladonna's own row left out.
     auto* seguemBem = d.filho<TListaMedicamentos>("ListViewSeguemBem");
+    QVERIFY(!seguemBem->acaoAdicionarComparacao()->isEnabled());
     seguemBem->selectionModel()->select(seguemBem->model()->index(0, 0),
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     seguemBem->selectionModel()->select(seguemBem->model()->index(15, 0),
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(seguemBem->acaoAdicionarComparacao()->isEnabled());
     seguemBem->acaoAdicionarComparacao()->trigger();
     auto* afinidades = d.filho<TListaMedicamentos>("ListViewDrugAffinities");
     afinidades->selectionModel()->select(afinidades->model()->index(2, 0),  // stram again
@@ -101,9 +114,10 @@ void TAbasComparacaoTest::adicionarSemRepetir() {
 
     // "<" removes the selected rows; with none left, nothing can be compared.
     lista->selectAll();
-    d.filho<QPushButton>("ButtonRemoverMateriaMedicaComparada")->click();
+    QVERIFY(remover->isEnabled());
+    remover->click();
     QCOMPARE(lista->model()->rowCount(), 0);
-    QVERIFY(!comparar->isEnabled());
+    for (QPushButton* botao : {comparar, remover, fechar}) QVERIFY2(!botao->isEnabled(), qPrintable(botao->text()));
 }
 
 void TAbasComparacaoTest::abasAntesEDepoisDaComparacao() {
@@ -244,6 +258,33 @@ void TAbasComparacaoTest::pastaSemGravacaoNaoMostraPaginaVelha() {
         QTRY_COMPARE(textoPagina(navegador), QString());
     }
     QCOMPARE(d.barra->textoPainel(0), QString());
+}
+
+void TAbasComparacaoTest::imprimirORepertorioReverso() {
+    Demo d;
+    TAbasComparacao& comparacao = d.pagina->comparacao();
+    QVERIFY(!comparacao.acaoImprimir()->isEnabled());
+    comparacao.adicionar({d.medicamento("bell"), d.medicamento("acon")});
+    comparacao.comparar();
+    QVERIFY(comparacao.acaoImprimir()->isEnabled());
+    // The print button asks for the printer in the system print dialog (printing a shown page is
+    // the browser wrapper's own test); the dialog's PDF printer aimed at a folder cannot take the
+    // page, and the doctor is told.
+    QTemporaryDir pasta;
+    QStringList dialogos;
+    d.dialogos.responderModal = [&](QDialog& dialogo) {
+        dialogos << QString::fromLatin1(dialogo.metaObject()->className());
+        if (auto* impressoras = dialogo.findChild<QComboBox*>(QStringLiteral("printers")))
+            for (int i = 0; i < impressoras->count(); ++i)
+                if (impressoras->itemText(i).contains(QStringLiteral("PDF"))) impressoras->setCurrentIndex(i);
+        if (auto* arquivo = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"))) arquivo->setText(pasta.path());
+    };
+    comparacao.acaoImprimir()->trigger();
+    QCOMPARE(dialogos, QStringList{QStringLiteral("QPrintDialog")});
+    QCOMPARE(d.dialogos.textos(), QStringList{QStringLiteral("Não foi possível imprimir a página.")});
+    // Closed, there is nothing to print.
+    comparacao.acaoFechar()->trigger();
+    QVERIFY(!comparacao.acaoImprimir()->isEnabled());
 }
 
 REGISTRAR_TESTE(TAbasComparacaoTest);

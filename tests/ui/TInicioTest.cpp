@@ -307,6 +307,8 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
              return abas->currentWidget()->objectName() == QLatin1String("TabSheetResultados");
          }},
         {"ActionFiltro", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormFiltroAnalise")); }},
+        // The comparison of the materia medica page: nothing to close at start.
+        {"ActionFecharMateriaMedicaComparada", Estado::DesligadaAgora, {}, {}},
         {"ActionClienteSair", Estado::Efeito, {}, [&] { return fechada.count() == 1; }},
     };
 

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -99,7 +100,7 @@ void TPaginaMateriaMedicaTest::belladonaEmCadaAba() {
     // Modalities: nothing while every button is up; "Horário" shows the lines of times of day.
     auto* modalidades = d.filho<TListaSintomas>("ListViewModalidades");
     QCOMPARE(modalidades->model()->rowCount(), 0);
-    QAction* horario = d.pagina->findChild<QAction*>(QStringLiteral("ToolButtonModalidade1"));
+    QAction* horario = d.filho<QToolBar>("ToolBar6")->actions().at(0);
     QCOMPARE(horario->toolTip(), QStringLiteral("Horário"));
     horario->trigger();
     QCOMPARE(modalidades->model()->rowCount(), 110);
