@@ -186,6 +186,24 @@ TEST_F(BArquivoSintomasTemasTest, ThemeSymptomAndRemedyQueries) {
     EXPECT_EQ(temas, (std::vector<int>{5}));  // left as it was
 }
 
+TEST_F(BArquivoSintomasTemasTest, RemedyThemesUseTheGradeIndexOfTheLoad) {
+    rep.carregar();
+    BMateriaMedica mm;
+    mm.carregar();
+    std::vector<int> temas;
+    rep.temasMedicamento(temas, *mm.medicamentoPorId(1));
+    EXPECT_EQ(temas, (std::vector<int>{3, 4}));
+    // The grade file is read once per load, not at every question.
+    fs::remove(pasta() / "graus2.db");
+    rep.temasMedicamento(temas, *mm.medicamentoPorId(2));  // Belladonna: symptoms 10 and 11
+    EXPECT_EQ(temas, (std::vector<int>{3}));
+    // Loaded again without it: the output is left as it was.
+    rep.carregar();
+    temas = {5};
+    rep.temasMedicamento(temas, *mm.medicamentoPorId(1));
+    EXPECT_EQ(temas, (std::vector<int>{5}));
+}
+
 TEST_F(BArquivoSintomasTemasTest, SeeAlsoKeepsOnlyLinesWithChildrenOrRemedies) {
     BMateriaMedica mm;
     mm.carregar();

@@ -314,6 +314,8 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         {"ActionEnviarSintomaConformeRelato", Estado::NoFormulario, {}, {}},
         {"ActionRenomear", Estado::NoFormulario, {}, {}},
         {"ActionExcluir", Estado::NoFormulario, {}, {}},
+        // The comparison of the materia medica page: nothing to close at start.
+        {"ActionFecharMateriaMedicaComparada", Estado::DesligadaAgora, {}, {}},
         {"ActionClienteSair", Estado::Efeito, {}, [&] { return fechada.count() == 1; }},
     };
 

@@ -227,7 +227,8 @@ void TPartesRepertorizacaoTest::paginasDeMateriaMedicaEBuscaSeguemORepertorio() 
     const BMedicamento* belladonna = interface_->obterMateriaMedica().getMedicamentos().itemPorId(2);
     materiaMedica.MostrarMedicamento(*belladonna);
     QCOMPARE(materiaMedica.idMedicamentoMostrado(), 2);
-    QCOMPARE(materiaMedica.findChild<QLabel*>(QStringLiteral("LabelMateriaMedica"))->text(), QStringLiteral("Belladonna"));
+    QCOMPARE(materiaMedica.findChild<QLabel*>(QStringLiteral("LabelMateriaMedica"))->text(),
+             QStringLiteral("Belladonna (Bell.)"));
     // Closing: a remedy is no longer shown.
     materiaMedica.encerrar();
     materiaMedica.MostrarMedicamento(*interface_->obterMateriaMedica().getMedicamentos().itemPorId(1));
