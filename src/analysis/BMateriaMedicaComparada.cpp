@@ -55,7 +55,12 @@ void BMateriaMedicaComparada::analisar() {
     }
     const BRepertorio* repertorio = getRepertorio();
     if (repertorio == nullptr) throw BExcecaoViolacaoAcesso(textoMensagem(msg::kNenhumRepertorioAtivo));
-    for (const BMedicamento* m : medicamentos_) mesclarGraus(m, repertorio->grausMedicamento(*m));
+    const int total = numeroMedicamentos();
+    int feitos = 0;
+    for (const BMedicamento* m : medicamentos_) {
+        mesclarGraus(m, repertorio->grausMedicamento(*m));
+        if (progresso_) progresso_(++feitos, total);
+    }
     ordenar();
 }
 

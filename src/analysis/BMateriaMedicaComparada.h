@@ -3,9 +3,11 @@
 // gathers the reverse repertory (every symptom of the active repertory in which one of them has
 // a grade, with each one's grade), their relationships and their affinities.
 
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "analysis/BAnalise.h"
@@ -21,6 +23,8 @@ class BMateriaMedicaComparada : public BAnalise {
 public:
     // Whether row a goes strictly before row b.
     using Ordenacao = bool (*)(const BItemMateriaMedicaComparada& a, const BItemMateriaMedicaComparada& b);
+    // Told after the grades of each remedy are merged: remedies done and the remedies in all.
+    using Progresso = std::function<void(int feitos, int total)>;
 
     BMateriaMedicaComparada() = default;
     explicit BMateriaMedicaComparada(BMateriaMedica* materiaMedica) : BAnalise(materiaMedica) {}
@@ -33,6 +37,8 @@ public:
     // Reads the affinities and relationships of every remedy anew, merges each remedy's grades in
     // the active repertory into the rows (existing rows are kept: limpar first) and sorts them.
     void analisar() override;
+    // What analisar tells after each remedy (nothing when empty).
+    void setProgresso(Progresso progresso) { progresso_ = std::move(progresso); }
 
     int numeroMedicamentos() const { return static_cast<int>(medicamentos_.size()); }
     // The i-th remedy, in the order added; null for i equal to the count (or outside the list).
@@ -70,6 +76,7 @@ private:
     std::list<BItemMateriaMedicaComparada> itens_;
     std::list<BRelationship> relacoes_;
     std::list<BDrugAffinities> afinidades_;
+    Progresso progresso_;
     Ordenacao ordenacao_ = &antes;  // what ordenar applies (it composes each row's texts once)
     // The row of each symptom, so that merging a grade does not walk the rows.
     std::unordered_map<const BSintoma*, BItemMateriaMedicaComparada*> linhaDoSintoma_;

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/BInterfaceSintomas.h"
@@ -90,6 +91,19 @@ TEST_F(BMateriaMedicaComparadaTest, MedicamentoDuasVezesEEquivalente) {
     EXPECT_EQ(comparacao.numeroMedicamentos(), 0);
     EXPECT_EQ(comparacao.numeroItens(), 0);
     EXPECT_EQ(comparacao.grau(s(kSintomaDorManha), m(4)), 0);
+}
+
+TEST_F(BMateriaMedicaComparadaTest, ProgressoDepoisDeCadaMedicamento) {
+    std::vector<std::pair<int, int>> avisos;
+    std::vector<int> linhasAoAvisar;
+    comparacao.setProgresso([&](int feitos, int total) {
+        avisos.emplace_back(feitos, total);
+        linhasAoAvisar.push_back(comparacao.numeroItens());
+    });
+    comparar({1, 2, 3});
+    EXPECT_EQ(avisos, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    // Told after each remedy's grades are in: 4 rows for Acon., 1 more for Bell., 1 more for Con.
+    EXPECT_EQ(linhasAoAvisar, (std::vector<int>{4, 5, 6}));
 }
 
 TEST_F(BMateriaMedicaComparadaTest, RelacoesEAfinidadesNosDoisSentidos) {
