@@ -15,7 +15,9 @@
 #include "model/Texto.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TBarraStatus.h"
+#include "ui/TBarraCapitulos.h"
 #include "ui/TDialogos.h"
+#include "ui/TListaSintomas.h"
 #include "ui/TOperacaoStatus.h"
 
 namespace {
@@ -51,9 +53,9 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     caixaPalavrasExatas = new QCheckBox(QStringLiteral("Palavras exatas"), this);
     caixaPalavrasExatas->setObjectName(QStringLiteral("CheckBoxPalavrasExatas"));
 
-    barraCapitulos = new QWidget(this);
-    barraCapitulos->setObjectName(QStringLiteral("ToolBarPesquisa"));
-    listaSintomas = new QWidget(this);
+    barraCapitulos_ = new TBarraCapitulos(QStringLiteral("PopupMenuBuscaGeral"), this);
+    barraCapitulos_->setObjectName(QStringLiteral("ToolBarPesquisa"));
+    listaSintomas = new TListaSintomas(false, barra, this);
     listaSintomas->setObjectName(QStringLiteral("ListViewSintomasPesquisa"));
 
     auto* topo = new QHBoxLayout;
@@ -63,7 +65,7 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     topo->addWidget(caixaPalavrasExatas);
     auto* corpo = new QHBoxLayout;
     corpo->setSpacing(2);
-    corpo->addWidget(barraCapitulos);
+    corpo->addWidget(barraCapitulos_);
     corpo->addWidget(listaSintomas, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -75,14 +77,22 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     auto executar = [this] { TDialogos::protegido([this] { pesquisar(); }); };
     connect(campoPesquisa, &QLineEdit::returnPressed, this, executar);
     connect(botaoPesquisar, &QPushButton::clicked, this, executar);
+    connect(barraCapitulos_, &TBarraCapitulos::marcacaoMudou, this, [this] { preencherLista(); });
+    connect(listaSintomas, &TListaSintomas::mostrarSintomaPedido, this, &TAbaBuscaGeral::mostrarSintomaPedido);
 }
 
 void TAbaBuscaGeral::construir() {
     resultado_.clear();
     limparLista();
+    BRepertorio& repertorio = interface_.repertorioAtivo();
+    barraCapitulos_->definirFiltro(&repertorio.getFiltroSintomas());
+    barraCapitulos_->construir(repertorio.getTiposSintomas());
 }
 
-void TAbaBuscaGeral::textosMudaram() {}
+void TAbaBuscaGeral::textosMudaram() {
+    barraCapitulos_->atualizarDicas();
+    listaSintomas->modelo().textosMudaram();
+}
 
 void TAbaBuscaGeral::focarPesquisa() {
     campoPesquisa->setFocus(Qt::ShortcutFocusReason);
@@ -128,12 +138,13 @@ void TAbaBuscaGeral::pesquisar() {
     barra_.setTextoPainel(1, textoUi(msg::kItensEncontrados) + QString::number(resultado_.size()));
 }
 
-void TAbaBuscaGeral::limparLista() { listados_.clear(); }
+void TAbaBuscaGeral::limparLista() { listaSintomas->modelo().limpar(); }
 
 void TAbaBuscaGeral::preencherLista() {
     const BRepertorio& repertorio = interface_.repertorioAtivo();
-    listados_.clear();
-    listados_.reserve(resultado_.size());
+    std::vector<TModeloSintomas::Linha> linhas;
+    linhas.reserve(resultado_.size());
     for (const BSintoma* sintoma : resultado_)
-        if (!repertorio.ocultaSintoma(*sintoma)) listados_.push_back(sintoma);
+        if (!repertorio.ocultaSintoma(*sintoma)) linhas.push_back({sintoma, 0});
+    listaSintomas->modelo().definirLinhas(repertorio, std::move(linhas));
 }

@@ -20,7 +20,9 @@ class BSintoma;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class TBarraCapitulos;
 class TBarraStatus;
+class TListaSintomas;
 
 class TAbaBuscaGeral : public QWidget {
     Q_OBJECT
@@ -40,8 +42,8 @@ public:
     QLineEdit* campo() const { return campoPesquisa; }
     // Every symptom the last search found, ascending by ID.
     const std::vector<const BSintoma*>& resultado() const { return resultado_; }
-    // The found symptoms the chapter filter lets through, as listed.
-    const std::vector<const BSintoma*>& sintomasListados() const { return listados_; }
+    TListaSintomas* lista() const { return listaSintomas; }
+    TBarraCapitulos* barraCapitulos() const { return barraCapitulos_; }
 
 signals:
     void mostrarSintomaPedido(const BSintoma* sintoma);
@@ -55,12 +57,11 @@ private:
     BInterfaceSintomas& interface_;
     TBarraStatus& barra_;
     std::vector<const BSintoma*> resultado_;
-    std::vector<const BSintoma*> listados_;
 
     QLineEdit* campoPesquisa = nullptr;
     QPushButton* botaoPesquisar = nullptr;
     QCheckBox* caixaTodasPalavras = nullptr;
     QCheckBox* caixaPalavrasExatas = nullptr;
-    QWidget* barraCapitulos = nullptr;
-    QWidget* listaSintomas = nullptr;
+    TBarraCapitulos* barraCapitulos_ = nullptr;
+    TListaSintomas* listaSintomas = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "model/Texto.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TDialogos.h"
+#include "ui/TListaSintomas.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::vector<std::string> partesCaminho(const std::string& caminho) {
 
 }  // namespace
 
-TAbaBuscaTematica::TAbaBuscaTematica(BInterfaceSintomas& interfaceSintomas, TBarraStatus&, QWidget* pai)
+TAbaBuscaTematica::TAbaBuscaTematica(BInterfaceSintomas& interfaceSintomas, TBarraStatus& barra, QWidget* pai)
     : QWidget(pai), interface_(interfaceSintomas) {
     arvoreTemas = new QTreeWidget(this);
     arvoreTemas->setObjectName(QStringLiteral("TreeViewTemas"));
@@ -61,7 +62,7 @@ TAbaBuscaTematica::TAbaBuscaTematica(BInterfaceSintomas& interfaceSintomas, TBar
     arvoreTemas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     arvoreTemas->setSelectionMode(QAbstractItemView::SingleSelection);
     arvoreTemas->setUniformRowHeights(true);
-    listaSintomas = new QWidget(this);
+    listaSintomas = new TListaSintomas(false, barra, this);
     listaSintomas->setObjectName(QStringLiteral("ListViewSintomasTemas"));
 
     auto* divisor = new QSplitter(Qt::Horizontal, this);
@@ -76,6 +77,7 @@ TAbaBuscaTematica::TAbaBuscaTematica(BInterfaceSintomas& interfaceSintomas, TBar
 
     connect(arvoreTemas, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* atual) { TDialogos::protegido([this, atual] { temaMudou(atual); }); });
+    connect(listaSintomas, &TListaSintomas::mostrarSintomaPedido, this, &TAbaBuscaTematica::mostrarSintomaPedido);
 }
 
 const BTema* TAbaBuscaTematica::temaDoNo(const QTreeWidgetItem* no) {
@@ -87,7 +89,6 @@ void TAbaBuscaTematica::construir() {
     {
         const QSignalBlocker bloqueio(arvoreTemas);
         arvoreTemas->clear();
-        sintomas_.clear();
     }
     BArvoreTemas& temas = interface_.repertorioAtivo().getArvoreTemas();
     No* raiz = temas.begin().no();
@@ -104,21 +105,23 @@ void TAbaBuscaTematica::construir() {
         arvoreTemas->setCurrentItem(topo.front());
 }
 
-void TAbaBuscaTematica::textosMudaram() {
-    // The symptoms' texts follow the repertory's language when the list paints them.
-}
+void TAbaBuscaTematica::textosMudaram() { listaSintomas->modelo().textosMudaram(); }
 
 void TAbaBuscaTematica::temaMudou(QTreeWidgetItem* no) {
-    sintomas_.clear();
     No* tema = noDoItem(no);
-    if (tema == nullptr) return;
+    if (tema == nullptr) {
+        listaSintomas->modelo().limpar();
+        return;
+    }
     const BRepertorio& repertorio = interface_.repertorioAtivo();
     repertorio.carregarSintomasTema(*tema->valor);
-    const auto& lista = repertorio.getSintomas();
-    sintomas_.reserve(tema->valor->getSintomas().size());
+    const auto& sintomas = repertorio.getSintomas();
+    std::vector<TModeloSintomas::Linha> linhas;
+    linhas.reserve(tema->valor->getSintomas().size());
     // An ID the repertory lacks (a theme file out of step with it) is left out.
     for (int id : *tema->valor)
-        if (lista.contemId(id)) sintomas_.push_back(lista.itemPorId(id));
+        if (sintomas.contemId(id)) linhas.push_back({sintomas.itemPorId(id), 0});
+    listaSintomas->modelo().definirLinhas(repertorio, std::move(linhas));
 }
 
 void TAbaBuscaTematica::mostrarTema(const std::string& caminhoTema) {
@@ -138,8 +141,10 @@ void TAbaBuscaTematica::mostrarTema(const std::string& caminhoTema) {
     }
     if (achado != nullptr) arvoreTemas->setCurrentItem(achado);
     if (QTreeWidgetItem* selecionado = arvoreTemas->currentItem()) {
-        arvoreTemas->scrollToItem(selecionado);
+        for (QTreeWidgetItem* acima = selecionado->parent(); acima != nullptr; acima = acima->parent())
+            acima->setExpanded(true);
         selecionado->setExpanded(true);
+        arvoreTemas->scrollToItem(selecionado);
     }
     arvoreTemas->setFocus();
 }

@@ -4,7 +4,6 @@
 // they are; every node carries its theme.
 
 #include <string>
-#include <vector>
 
 #include <QWidget>
 
@@ -15,6 +14,7 @@ class BSintoma;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TBarraStatus;
+class TListaSintomas;
 
 class TAbaBuscaTematica : public QWidget {
     Q_OBJECT
@@ -35,8 +35,7 @@ public:
     void mostrarTema(const std::string& caminhoTema);
 
     QTreeWidget* arvore() const { return arvoreTemas; }
-    // The symptoms of the selected theme, in the theme's order.
-    const std::vector<const BSintoma*>& sintomas() const { return sintomas_; }
+    TListaSintomas* lista() const { return listaSintomas; }
     // The theme of a node of the tree (null for none).
     static const BTema* temaDoNo(const QTreeWidgetItem* no);
 
@@ -50,6 +49,5 @@ private:
 
     BInterfaceSintomas& interface_;
     QTreeWidget* arvoreTemas = nullptr;
-    QWidget* listaSintomas = nullptr;
-    std::vector<const BSintoma*> sintomas_;
+    TListaSintomas* listaSintomas = nullptr;
 };

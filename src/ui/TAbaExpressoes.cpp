@@ -15,8 +15,9 @@
 #include "ui/BListBox.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TDialogos.h"
+#include "ui/TListaSintomas.h"
 
-TAbaExpressoes::TAbaExpressoes(Tipo tipo, BInterfaceSintomas& interfaceSintomas, TBarraStatus&, QWidget* pai)
+TAbaExpressoes::TAbaExpressoes(Tipo tipo, BInterfaceSintomas& interfaceSintomas, TBarraStatus& barra, QWidget* pai)
     : QWidget(pai), tipo_(tipo), interface_(interfaceSintomas) {
     const bool sinonimos = tipo_ == Tipo::Sinonimos;
     auto* esquerda = new QWidget(this);
@@ -37,7 +38,7 @@ TAbaExpressoes::TAbaExpressoes(Tipo tipo, BInterfaceSintomas& interfaceSintomas,
     caixa_ = std::make_unique<BListBox>(expressoes);
     caixa_->ligarTeclado();
 
-    listaSintomas = new QWidget(this);
+    listaSintomas = new TListaSintomas(false, barra, this);
     listaSintomas->setObjectName(sinonimos ? QStringLiteral("ListViewSintomasExpressao")
                                            : QStringLiteral("ListViewSintomasEntidadesClinicas"));
 
@@ -56,6 +57,7 @@ TAbaExpressoes::TAbaExpressoes(Tipo tipo, BInterfaceSintomas& interfaceSintomas,
     auto escolher = [this] { TDialogos::protegido([this] { expressaoEscolhida(); }); };
     connect(expressoes, &QListWidget::itemSelectionChanged, this, escolher);
     connect(caixa_.get(), &BListBox::buscouPorTecla, this, escolher);
+    connect(listaSintomas, &TListaSintomas::mostrarSintomaPedido, this, &TAbaExpressoes::mostrarSintomaPedido);
 }
 
 TAbaExpressoes::~TAbaExpressoes() = default;
@@ -100,7 +102,7 @@ void TAbaExpressoes::textosMudaram() {
 void TAbaExpressoes::expressoesMudaram() { preencherExpressoes(caixa_->idSelecionado()); }
 
 void TAbaExpressoes::limparSintomas() {
-    sintomas_.clear();
+    listaSintomas->modelo().limpar();
     idMostrado_ = 0;
 }
 
@@ -146,6 +148,9 @@ void TAbaExpressoes::expressaoEscolhida() {
     } else {
         repertorio.sintomasDaExpressao(lista, *expressao);
     }
-    sintomas_.assign(lista.begin(), lista.end());
+    std::vector<TModeloSintomas::Linha> linhas;
+    linhas.reserve(lista.size());
+    for (const BSintoma* sintoma : lista) linhas.push_back({sintoma, 0});
+    listaSintomas->modelo().definirLinhas(repertorio, std::move(linhas));
     idMostrado_ = id;
 }

@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <QVariant>
 #include <QWidget>
@@ -22,6 +21,7 @@ class BTipoSintoma;
 class QComboBox;
 class QListWidget;
 class TBarraStatus;
+class TListaSintomas;
 
 class TAbaExpressoes : public QWidget {
     Q_OBJECT
@@ -47,9 +47,8 @@ public:
     QComboBox* capitulos() const { return escolhaCapitulo; }  // null for entities
     QListWidget* listaExpressoes() const { return expressoes; }
     BListBox& caixaExpressoes() const { return *caixa_; }
-    // The symptoms of the selected expression (within the chosen chapter for synonyms), in the
-    // order of its links.
-    const std::vector<const BSintoma*>& sintomas() const { return sintomas_; }
+    // The symptoms of the selected expression (within the chosen chapter for synonyms).
+    TListaSintomas* lista() const { return listaSintomas; }
     // The ID of the expression whose symptoms are shown; 0 for none.
     int idMostrado() const { return idMostrado_; }
 
@@ -69,10 +68,9 @@ private:
     Tipo tipo_;
     BInterfaceSintomas& interface_;
     int idMostrado_ = 0;
-    std::vector<const BSintoma*> sintomas_;
 
     QComboBox* escolhaCapitulo = nullptr;
     QListWidget* expressoes = nullptr;
     std::unique_ptr<BListBox> caixa_;
-    QWidget* listaSintomas = nullptr;
+    TListaSintomas* listaSintomas = nullptr;
 };
