@@ -80,11 +80,6 @@ TAbaBuscaTematica::TAbaBuscaTematica(BInterfaceSintomas& interfaceSintomas, TBar
     connect(listaSintomas, &TListaSintomas::mostrarSintomaPedido, this, &TAbaBuscaTematica::mostrarSintomaPedido);
 }
 
-const BTema* TAbaBuscaTematica::temaDoNo(const QTreeWidgetItem* no) {
-    const No* n = noDoItem(no);
-    return n != nullptr ? n->valor : nullptr;
-}
-
 void TAbaBuscaTematica::construir() {
     {
         const QSignalBlocker bloqueio(arvoreTemas);

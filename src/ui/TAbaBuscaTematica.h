@@ -7,8 +7,6 @@
 
 #include <QWidget>
 
-#include "model/BArvoreTemas.h"
-
 class BInterfaceSintomas;
 class BSintoma;
 class QTreeWidget;
@@ -36,14 +34,11 @@ public:
 
     QTreeWidget* arvore() const { return arvoreTemas; }
     TListaSintomas* lista() const { return listaSintomas; }
-    // The theme of a node of the tree (null for none).
-    static const BTema* temaDoNo(const QTreeWidgetItem* no);
 
 signals:
     void mostrarSintomaPedido(const BSintoma* sintoma);
 
 private:
-    using No = BArvoreTemas::Node;
     // The symptoms of the theme of the node (none without one).
     void temaMudou(QTreeWidgetItem* no);
 
