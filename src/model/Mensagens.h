@@ -108,6 +108,14 @@ inline constexpr std::string_view kSubstituirArquivo = "O arquivo %s já existe.
 inline constexpr std::string_view kTemaSonhosRelacionados = "sonhos relacionados";
 inline constexpr std::string_view kTemaIlusoesRelacionadas = "ilusões relacionadas";
 
+// Search page: the word search's status texts, and a query the repertory's texts cannot hold.
+inline constexpr std::string_view kLimpandoPesquisa = "Limpando última pesquisa...";
+inline constexpr std::string_view kPesquisandoPalavras = "Pesquisando palavra(s)...";
+inline constexpr std::string_view kPreenchendoLista = "Preenchendo lista...";
+inline constexpr std::string_view kItensEncontrados = "Itens encontrados: ";
+inline constexpr std::string_view kPesquisaCaractereInvalido =
+    "O texto de pesquisa contém caracteres que não existem nos textos do repertório: %s";
+
 // The demo data builder (tools/demo): a problem in one of its readable sources. The file is named
 // by its path relative to the sources folder; the problem texts fill the last %s.
 inline constexpr std::string_view kFonteNaLinha = "%s, linha %d: %s";

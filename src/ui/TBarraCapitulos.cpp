@@ -19,8 +19,11 @@ TBarraCapitulos::TBarraCapitulos(const QString& nomeMenu, QWidget* pai) : QWidge
     menu_ = new QMenu(this);
     menu_->setObjectName(nomeMenu);
     marcarTodos_ = menu_->addAction(QStringLiteral("Marcar &Todos"));
+    marcarTodos_->setObjectName(QStringLiteral("MarcarTodos"));
     desmarcarTodos_ = menu_->addAction(QStringLiteral("&Desmarcar Todos"));
+    desmarcarTodos_->setObjectName(QStringLiteral("DesmarcarTodos"));
     inverterMarcacao_ = menu_->addAction(QStringLiteral("&Inverter Marcação"));
+    inverterMarcacao_->setObjectName(QStringLiteral("InverterMarcacao"));
     connect(marcarTodos_, &QAction::triggered, this, [this] { marcarTodos(true); });
     connect(desmarcarTodos_, &QAction::triggered, this, [this] { marcarTodos(false); });
     connect(inverterMarcacao_, &QAction::triggered, this, [this] { inverterMarcacao(); });

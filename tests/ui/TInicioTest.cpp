@@ -33,6 +33,7 @@
 #include "records/BBancoFichaClinica.h"
 #include "records/TDataModuleClientes.h"
 #include "ui/ConversaoQt.h"
+#include "ui/TBarraCapitulos.h"
 #include "ui/TFormBrisomar.h"
 #include "ui/TPrograma.h"
 
@@ -254,6 +255,16 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         campo.selectAll();
     };
 
+    // The chapter tool bar whose popup holds the action; its pressed buttons.
+    auto barraDe = [&](const char* nomeAcao) {
+        return qobject_cast<TBarraCapitulos*>(janela->findChild<QAction*>(QLatin1String(nomeAcao))->parent()->parent());
+    };
+    auto pressionados = [](const TBarraCapitulos* barra) {
+        int n = 0;
+        for (int i = 0; i < barra->numeroBotoes(); ++i) n += barra->pressionado(i) ? 1 : 0;
+        return n;
+    };
+
     // NoFormulario: a command of a form or dialog not on show, checked by that form's own tests.
     enum class Estado { Efeito, Indisponivel, DesligadaAgora, Oculta, NoFormulario };
     struct Caso {
@@ -316,6 +327,14 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         {"ActionExcluir", Estado::NoFormulario, {}, {}},
         // The comparison of the materia medica page: nothing to close at start.
         {"ActionFecharMateriaMedicaComparada", Estado::DesligadaAgora, {}, {}},
+        {"MarcarTodos", Estado::Efeito, [&] { barraDe("MarcarTodos")->botao(0)->click(); },
+         [&] { return pressionados(barraDe("MarcarTodos")) == barraDe("MarcarTodos")->numeroBotoes(); }},
+        {"DesmarcarTodos", Estado::Efeito, {}, [&] { return pressionados(barraDe("DesmarcarTodos")) == 0; }},
+        {"InverterMarcacao", Estado::Efeito, [&] { barraDe("InverterMarcacao")->botao(0)->click(); },
+         [&] {
+             TBarraCapitulos* barra = barraDe("InverterMarcacao");
+             return pressionados(barra) == barra->numeroBotoes() - 1 && !barra->pressionado(0);
+         }},
         {"ActionClienteSair", Estado::Efeito, {}, [&] { return fechada.count() == 1; }},
     };
 

@@ -1,0 +1,150 @@
+#include "ui/TAbaBuscaGeral.h"
+
+#include <list>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "analysis/BBuscaSintomas.h"
+#include "analysis/BInterfaceSintomas.h"
+#include "model/BRepertorio.h"
+#include "model/Mensagens.h"
+#include "model/Texto.h"
+#include "ui/ConversaoQt.h"
+#include "ui/TBarraStatus.h"
+#include "ui/TBarraCapitulos.h"
+#include "ui/TDialogos.h"
+#include "ui/TListaSintomas.h"
+#include "ui/TOperacaoStatus.h"
+
+namespace {
+
+// The characters of the text that Windows-1252 lacks, each once, one blank apart.
+QString caracteresForaCp1252(const QString& texto) {
+    QStringList fora;
+    for (const char32_t c : texto.toUcs4()) {
+        const QString caractere = QString::fromUcs4(&c, 1);
+        if (deCp1252(paraCp1252(caractere)) != caractere && !fora.contains(caractere)) fora.append(caractere);
+    }
+    return fora.join(QLatin1Char(' '));
+}
+
+bool soBrancos(const QString& texto) {
+    std::string aparado = paraCp1252(texto);
+    aparar(aparado);
+    return aparado.empty();
+}
+
+}  // namespace
+
+TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStatus& barra, QWidget* pai)
+    : QWidget(pai), interface_(interfaceSintomas), barra_(barra) {
+    campoPesquisa = new QLineEdit(this);
+    campoPesquisa->setObjectName(QStringLiteral("EditPesquisar"));
+    botaoPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), this);
+    botaoPesquisar->setObjectName(QStringLiteral("ButtonPesquisar"));
+    botaoPesquisar->setEnabled(false);
+    botaoPesquisar->setAutoDefault(false);
+    caixaTodasPalavras = new QCheckBox(QStringLiteral("Todas as palavras"), this);
+    caixaTodasPalavras->setObjectName(QStringLiteral("CheckBoxTodasAsPalavras"));
+    caixaPalavrasExatas = new QCheckBox(QStringLiteral("Palavras exatas"), this);
+    caixaPalavrasExatas->setObjectName(QStringLiteral("CheckBoxPalavrasExatas"));
+
+    barraCapitulos_ = new TBarraCapitulos(QStringLiteral("PopupMenuBuscaGeral"), this);
+    barraCapitulos_->setObjectName(QStringLiteral("ToolBarPesquisa"));
+    listaSintomas = new TListaSintomas(false, barra, this);
+    listaSintomas->setObjectName(QStringLiteral("ListViewSintomasPesquisa"));
+
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(campoPesquisa, 1);
+    topo->addWidget(botaoPesquisar);
+    topo->addWidget(caixaTodasPalavras);
+    topo->addWidget(caixaPalavrasExatas);
+    auto* corpo = new QHBoxLayout;
+    corpo->setSpacing(2);
+    corpo->addWidget(barraCapitulos_);
+    corpo->addWidget(listaSintomas, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(topo);
+    layout->addLayout(corpo, 1);
+
+    connect(campoPesquisa, &QLineEdit::textChanged, this,
+            [this](const QString& texto) { botaoPesquisar->setEnabled(!soBrancos(texto)); });
+    auto executar = [this] { TDialogos::protegido([this] { pesquisar(); }); };
+    connect(campoPesquisa, &QLineEdit::returnPressed, this, executar);
+    connect(botaoPesquisar, &QPushButton::clicked, this, executar);
+    connect(barraCapitulos_, &TBarraCapitulos::marcacaoMudou, this, [this] { preencherLista(); });
+    connect(listaSintomas, &TListaSintomas::mostrarSintomaPedido, this, &TAbaBuscaGeral::mostrarSintomaPedido);
+}
+
+void TAbaBuscaGeral::construir() {
+    resultado_.clear();
+    limparLista();
+    BRepertorio& repertorio = interface_.repertorioAtivo();
+    barraCapitulos_->definirFiltro(&repertorio.getFiltroSintomas());
+    barraCapitulos_->construir(repertorio.getTiposSintomas());
+}
+
+void TAbaBuscaGeral::textosMudaram() {
+    barraCapitulos_->atualizarDicas();
+    listaSintomas->modelo().textosMudaram();
+}
+
+void TAbaBuscaGeral::focarPesquisa() {
+    campoPesquisa->setFocus(Qt::ShortcutFocusReason);
+    campoPesquisa->selectAll();
+}
+
+void TAbaBuscaGeral::mostrarEtapa(std::string_view texto) {
+    barra_.setTextoPainel(1, textoUi(texto));
+    barra_.repaint();
+}
+
+void TAbaBuscaGeral::pesquisar() {
+    const QString texto = campoPesquisa->text();
+    if (const QString fora = caracteresForaCp1252(texto); !fora.isEmpty()) {
+        TDialogos::mostrarMensagem(textoUi(msg::kPesquisaCaractereInvalido).replace(QStringLiteral("%s"), fora));
+        return;
+    }
+    if (soBrancos(texto)) return;
+    const std::string consulta = paraCp1252(texto);
+    const bool todas = caixaTodasPalavras->isChecked();
+    const bool exatas = caixaPalavrasExatas->isChecked();
+    BRepertorio& repertorio = interface_.repertorioAtivo();
+    bool concluida = false;
+    TOperacaoStatus::executar(TOperacaoStatus::Operacao::BuscaPalavras, barra_, *window(), [&] {
+        mostrarEtapa(msg::kLimpandoPesquisa);
+        limparLista();
+        mostrarEtapa(msg::kPesquisandoPalavras);
+        std::list<const BSintoma*> achados;
+        try {
+            BBuscaSintomas(&repertorio).buscar(achados, consulta, todas, exatas);
+        } catch (...) {
+            // A query the search refuses leaves the last result as it was.
+            preencherLista();
+            throw;
+        }
+        resultado_.assign(achados.begin(), achados.end());
+        mostrarEtapa(msg::kPreenchendoLista);
+        preencherLista();
+        concluida = true;
+    });
+    if (!concluida) return;
+    barra_.setTextoPainel(0, QString());
+    barra_.setTextoPainel(1, textoUi(msg::kItensEncontrados) + QString::number(resultado_.size()));
+}
+
+void TAbaBuscaGeral::limparLista() { listaSintomas->modelo().limpar(); }
+
+void TAbaBuscaGeral::preencherLista() {
+    const BRepertorio& repertorio = interface_.repertorioAtivo();
+    std::vector<TModeloSintomas::Linha> linhas;
+    linhas.reserve(resultado_.size());
+    for (const BSintoma* sintoma : resultado_)
+        if (!repertorio.ocultaSintoma(*sintoma)) linhas.push_back({sintoma, 0});
+    listaSintomas->modelo().definirLinhas(repertorio, std::move(linhas));
+}
