@@ -468,7 +468,7 @@ void TPaginasRepertorioTest::linkDaMateriaMedicaAbreMedicamento() {
         [&] { return filho<QStackedWidget>("PanelModos")->currentWidget() == filho<QWidget>("PanelMateriaMedica"); },
         10000));
     QCOMPARE(filho<QTabWidget>("PageControlMateriaMedica")->currentWidget(), filho<QWidget>("TabSheetMedicamentoLivros"));
-    QCOMPARE(filho<QLabel>("LabelMateriaMedica")->text(), QStringLiteral("Belladonna"));
+    QCOMPARE(filho<QLabel>("LabelMateriaMedica")->text(), QStringLiteral("Belladonna (Bell.)"));
 }
 
 void TPaginasRepertorioTest::criarSinonimoGravaOsDoMedico() {
