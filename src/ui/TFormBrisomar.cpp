@@ -342,12 +342,19 @@ void TFormBrisomar::MostrarTema(const std::string& caminhoTema) {
 
 void TFormBrisomar::trocarRepertorio(const std::string& nome) {
     if (interface_.temRepertorioAtivo() && nome == interface_.repertorioAtivo().getNome()) return;
-    // The listed symptoms belong to the repertory being left: the analysis cannot follow.
-    if (paginaRepertorizacao_->temSintomasNaAnalise() &&
-        TDialogos::mensagem(this, textoUi(msg::kTrocarRepertorioFechaAnalise), QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::Question) != QMessageBox::Yes) {
-        paginaRepertorizacao_->mostrarRepertorioAtivo();
-        return;
+    // The listed symptoms belong to the repertory being left: the analysis cannot follow. An
+    // analysis that has run and is not saved gets the save question (Sim saves first); otherwise
+    // the doctor confirms that the listed symptoms go.
+    if (paginaRepertorizacao_->temSintomasNaAnalise()) {
+        const bool seguir =
+            analisesSalvas_ != nullptr && analisesSalvas_->temAnaliseNaoSalva()
+                ? analisesSalvas_->podeFecharAnalise()
+                : TDialogos::mensagem(this, textoUi(msg::kTrocarRepertorioFechaAnalise),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) == QMessageBox::Yes;
+        if (!seguir) {
+            paginaRepertorizacao_->mostrarRepertorioAtivo();
+            return;
+        }
     }
     try {
         interface_.ativarRepertorio(nome, true);

@@ -30,7 +30,9 @@
 #include "model/BRepertorio.h"
 #include "model/BSintoma.h"
 #include "settings/BConfiguracoes.h"
+#include "records/TDataModuleClientes.h"
 #include "ui/TFormBrisomar.h"
+#include "ui/TFormGravarAnalseButtonSave.h"
 #include "ui/TFormOpcoes.h"
 #include "ui/TPaginaRepertorizacao.h"
 #include "ui/TPrograma.h"
@@ -241,32 +243,54 @@ void TOpcoesNaJanelaTest::soOIdiomaRefazAPagina() {
 }
 
 void TOpcoesNaJanelaTest::trocaDeRepertorioPerguntaAntes_data() {
-    QTest::addColumn<bool>("comSintomas");
+    // sintomas: 0 none listed, 1 listed and not analysed, 2 analysed and not saved.
+    // resposta: the answer to the question; titulo: the save dialog's title (null: cancelled).
+    QTest::addColumn<int>("sintomas");
     QTest::addColumn<int>("resposta");
-    QTest::addColumn<bool>("perguntou");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QStringList>("mensagens");
     QTest::addColumn<bool>("trocou");
-    QTest::newRow("sem sintomas, sem pergunta") << false << int(QMessageBox::No) << false << true;
-    QTest::newRow("Nao deixa tudo") << true << int(QMessageBox::No) << true << false;
-    QTest::newRow("Sim fecha a analise e troca") << true << int(QMessageBox::Yes) << true << true;
+    QTest::addColumn<int>("salvas");
+    const QStringList fecha{QStringLiteral("A análise atual será fechada. Deseja trocar de repertório?")};
+    const QStringList salvar{QStringLiteral("Salvar a análise atual?")};
+    QTest::newRow("sem sintomas, sem pergunta") << 0 << int(QMessageBox::No) << QString() << QStringList() << true << 0;
+    QTest::newRow("listados: Nao deixa tudo") << 1 << int(QMessageBox::No) << QString() << fecha << false << 0;
+    QTest::newRow("listados: Sim fecha e troca") << 1 << int(QMessageBox::Yes) << QString() << fecha << true << 0;
+    QTest::newRow("analisada: Cancelar deixa tudo")
+        << 2 << int(QMessageBox::Cancel) << QString() << salvar << false << 0;
+    QTest::newRow("analisada: Nao troca sem salvar") << 2 << int(QMessageBox::No) << QString() << salvar << true << 0;
+    QTest::newRow("analisada: Sim salva e troca")
+        << 2 << int(QMessageBox::Yes) << QStringLiteral("Antes da troca")
+        << (salvar + QStringList{QStringLiteral("Análise [Antes da troca] gravada com sucesso!")}) << true << 1;
+    QTest::newRow("analisada: Sim e salvar cancelado deixa tudo")
+        << 2 << int(QMessageBox::Yes) << QString() << salvar << false << 0;
 }
 
 void TOpcoesNaJanelaTest::trocaDeRepertorioPerguntaAntes() {
-    QFETCH(bool, comSintomas);
+    QFETCH(int, sintomas);
     QFETCH(int, resposta);
-    QFETCH(bool, perguntou);
+    QFETCH(QString, titulo);
+    QFETCH(QStringList, mensagens);
     QFETCH(bool, trocou);
-    if (comSintomas) {
-        adicionar(10);
+    QFETCH(int, salvas);
+    const int idRepertorio = repertorio().codigo();
+    if (sintomas > 0) adicionar(10);
+    if (sintomas > 1) {
         filho<QPushButton>("ButtonAnalisar")->click();
         QVERIFY(resultadosVisiveis());
     }
     janela->MostrarSintoma(*repertorio().sintomaPorId(13));
     QPointer<QTreeWidget> arvoreAntes = arvore();
-    QMessageBox::StandardButtons botoes;
+    QMessageBox::StandardButtons botoes;  // of the question, the first message
     teste->dialogos.responderMensagem = [&](const RegistroDialogos::Mensagem& m) {
-        const QMessageBox::StandardButtons b = m.botoes;
-        botoes = b;
+        if (teste->dialogos.mensagens.size() <= 1) botoes = m.botoes;
         return static_cast<QMessageBox::StandardButton>(resposta);
+    };
+    teste->dialogos.responderModal = [&](QDialog& d) {
+        QCOMPARE(d.objectName(), QStringLiteral("FormGravarAnalseButtonSave"));
+        auto& f = static_cast<TFormGravarAnalseButtonSave&>(d);
+        f.textInput->setText(titulo);
+        QTest::mouseClick(titulo.isNull() ? f.cancelarButton : f.gravarButton(), Qt::LeftButton);
     };
     QSignalSpy repertorioMudou(janela, &TFormBrisomar::repertorioMudou);
 
@@ -275,9 +299,14 @@ void TOpcoesNaJanelaTest::trocaDeRepertorioPerguntaAntes() {
     repertorios->setCurrentIndex(outro);
     emit repertorios->activated(outro);
 
-    const QStringList pergunta{QStringLiteral("A análise atual será fechada. Deseja trocar de repertório?")};
-    QCOMPARE(teste->dialogos.textos(), perguntou ? pergunta : QStringList());
-    if (perguntou) QCOMPARE(botoes, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(teste->dialogos.textos(), mensagens);
+    if (sintomas == 1) QCOMPARE(botoes, QMessageBox::Yes | QMessageBox::No);
+    if (sintomas == 2) QCOMPARE(botoes, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(teste->dialogos.modais.contains(QStringLiteral("FormGravarAnalseButtonSave")),
+             resposta == QMessageBox::Yes && sintomas == 2);
+    const auto gravadas = teste->programa().dataModuleClientes()->CarregaRepertorizacoes(0, idRepertorio);
+    QCOMPARE(int(gravadas.size()), salvas);
+    if (salvas > 0) QCOMPARE(QString::fromStdString(gravadas.front().titulo), titulo);
     const QString ativo = trocou ? QStringLiteral("Outro") : QStringLiteral("Calvindo");
     QCOMPARE(QString::fromStdString(repertorio().getNome()), ativo);
     QCOMPARE(repertorios->currentText(), ativo);
@@ -285,11 +314,10 @@ void TOpcoesNaJanelaTest::trocaDeRepertorioPerguntaAntes() {
     QCOMPARE(repertorioMudou.count(), trocou ? 1 : 0);
     QCOMPARE(arvoreAntes.isNull(), trocou);
     // The case stays only when the doctor stays.
-    QCOMPARE(filho<QTreeWidget>("ListViewSintomas")->topLevelItemCount(), comSintomas && !trocou ? 1 : 0);
-    QCOMPARE(resultadosVisiveis(), comSintomas && !trocou);
+    QCOMPARE(filho<QTreeWidget>("ListViewSintomas")->topLevelItemCount(), sintomas > 0 && !trocou ? 1 : 0);
+    QCOMPARE(resultadosVisiveis(), sintomas == 2 && !trocou);
     QCOMPARE(janela->paginaRepertorizacao().idSintomaMostrado(), trocou ? 0 : 13);
-    if (comSintomas && !trocou) {
-        QVERIFY(filho<QPushButton>("ButtonAnalisar")->isEnabled());
+    if (sintomas > 0 && !trocou) {
         janela->MostrarSintoma(*repertorio().sintomaPorId(10));
         QVERIFY(marcado(arvore()->currentItem()));
     }
