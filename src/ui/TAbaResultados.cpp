@@ -21,6 +21,7 @@
 #include "ui/TDialogos.h"
 #include "ui/TFormFiltroAnalise.h"
 #include "ui/TNavegador.h"
+#include "ui/TPdfNavegador.h"
 
 TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma, QWidget* pai)
     : QWidget(pai), interface_(interfaceSintomas), pastaPrograma_(pastaPrograma) {
@@ -57,10 +58,13 @@ TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QStr
     layout->addWidget(navegadorResultados, 1);
 
     ActionImprimirAnalise = novaAcao(this, "ActionImprimirAnalise", QStringLiteral("Imprimir"), QStringLiteral("imprimir"));
+    ActionSalvarPdfAnalise = novaAcao(this, "ActionSalvarPdfAnalise", QStringLiteral("Salvar PDF..."));
+    ActionSalvarPdfAnalise->setToolTip(QStringLiteral("Salvar os resultados da análise em um arquivo PDF"));
     ActionSemFiltro = novaAcao(this, "ActionSemFiltro", QStringLiteral("Análise simples"), QStringLiteral("sem-filtro"));
     ActionFiltro = novaAcao(this, "ActionFiltro", QStringLiteral("Aplicar filtros"), QStringLiteral("filtro"));
     const std::vector<std::pair<QAction*, const char*>> botoes = {
         {ActionImprimirAnalise, "ToolButtonImprimirAnalise"},
+        {ActionSalvarPdfAnalise, "ToolButtonSalvarPdfAnalise"},
         {ActionSemFiltro, "ToolButtonSemFiltro"},
         {ActionFiltro, "ToolButtonFiltro"},
     };
@@ -69,6 +73,9 @@ TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QStr
         barraResultados->widgetForAction(acao)->setObjectName(QLatin1String(nome));
     }
     conectarComando(ActionImprimirAnalise, this, [this] { ToolButtonImprimirAnaliseClick(); });
+    conectarComando(ActionSalvarPdfAnalise, this, [this] {
+        TPdfNavegador::salvarComDialogo(*navegadorResultados, this, QStringLiteral("Resultados da análise.pdf"));
+    });
     conectarComando(ActionSemFiltro, this, [this] { ToolButtonSemFiltroClick(); });
     conectarComando(ActionFiltro, this, [this] { ToolButtonFiltroClick(); });
     formFiltroAnalise = new TFormFiltroAnalise(this);

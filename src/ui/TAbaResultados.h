@@ -47,6 +47,7 @@ private:
 
     QToolBar* barraResultados = nullptr;
     QAction* ActionImprimirAnalise = nullptr;
+    QAction* ActionSalvarPdfAnalise = nullptr;
     QAction* ActionSemFiltro = nullptr;
     QAction* ActionFiltro = nullptr;
     QComboBox* escolhaOrdem = nullptr;

@@ -28,6 +28,7 @@
 #include "ui/TListaMedicamentos.h"
 #include "ui/TNavegador.h"
 #include "ui/TOperacaoStatus.h"
+#include "ui/TPdfNavegador.h"
 
 namespace {
 
@@ -56,6 +57,12 @@ TAbasComparacao::TAbasComparacao(BInterfaceSintomas& interfaceSintomas, const QS
     acaoImprimir_->setToolTip(QStringLiteral("Imprimir o repertório reverso"));
     connect(acaoImprimir_, &QAction::triggered, this,
             [this] { TDialogos::protegido([this] { navegadores_[kSintomas]->imprimirComDialogo(); }); });
+
+    // The page of the result tab in front, as a PDF file.
+    acaoSalvarPdf_ = new QAction(QStringLiteral("Salvar PDF..."), this);
+    acaoSalvarPdf_->setObjectName(QStringLiteral("ActionSalvarPdfMateriaMedicaComparada"));
+    acaoSalvarPdf_->setToolTip(QStringLiteral("Salvar a página em um arquivo PDF"));
+    connect(acaoSalvarPdf_, &QAction::triggered, this, [this] { TDialogos::protegido([this] { salvarPdf(); }); });
 
     abaComparacao_ = criarAbaComparacao();
     abaResultados_ = criarAbaResultados();
@@ -122,6 +129,7 @@ QWidget* TAbasComparacao::criarAbaResultados() {
     ferramentas->setIconSize(QSize(16, 16));
     ferramentas->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ferramentas->addAction(acaoImprimir_);
+    ferramentas->addAction(acaoSalvarPdf_);
     ferramentas->addAction(acaoFechar_);
 
     paginasResultado_ = new QTabWidget(aba);
@@ -212,6 +220,7 @@ void TAbasComparacao::depoisDeMudarLista() {
     botaoFechar_->setEnabled(acaoFechar_->isEnabled());
     botaoRemover_->setEnabled(!lista_->linhasSelecionadas().empty());
     acaoImprimir_->setEnabled(resultado_);
+    acaoSalvarPdf_->setEnabled(resultado_);
 }
 
 void TAbasComparacao::mostrarResultado(bool visivel) {
@@ -317,4 +326,11 @@ void TAbasComparacao::repertorioMudou() {
 void TAbasComparacao::idiomaMudou() {
     barraCapitulos_->atualizarDicas();
     if (resultado_) comparar();
+}
+
+void TAbasComparacao::salvarPdf() {
+    const int aba = std::clamp(paginasResultado_->currentIndex(), 0, 3);
+    const QString nome = paginasResultado_->tabText(aba).remove(QLatin1Char('&'));
+    TPdfNavegador::salvarComDialogo(*navegadores_[aba], abas_.window(),
+                                    QStringLiteral("Materia medica comparada - ") + nome + QStringLiteral(".pdf"));
 }

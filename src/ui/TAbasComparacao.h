@@ -43,6 +43,7 @@ public:
     TNavegador& navegador(Pagina pagina) const { return *navegadores_[pagina]; }
     QAction* acaoFechar() const { return acaoFechar_; }
     QAction* acaoImprimir() const { return acaoImprimir_; }
+    QAction* acaoSalvarPdf() const { return acaoSalvarPdf_; }
     // The remedies listed for comparison, in list order.
     std::vector<const BMedicamento*> medicamentos() const;
     // True while the result tab shows a comparison.
@@ -78,6 +79,8 @@ signals:
     void abasDoMedicamentoVisiveis(bool visiveis);
 
 private:
+    // "Salvar PDF...": the page of the result tab in front.
+    void salvarPdf();
     QWidget* criarAbaComparacao();
     QWidget* criarAbaResultados();
     void depoisDeMudarLista();
@@ -109,4 +112,5 @@ private:
     TNavegador* navegadores_[4] = {};
     QAction* acaoFechar_ = nullptr;
     QAction* acaoImprimir_ = nullptr;
+    QAction* acaoSalvarPdf_ = nullptr;
 };

@@ -33,7 +33,10 @@ public:
     virtual void CarregaListaRemedios(const std::string& abreviaturas) = 0;
     // Selects again the remedies of the first prescription from the stored values.
     virtual void SelecionaRemedios() = 0;
+    // The case summary of the open patient: printed through the print dialog, or saved as a PDF
+    // file the doctor chooses.
     virtual void ImprimirSumario() = 0;
+    virtual void SalvarSumarioPdf() = 0;
     // The prescription and receipt windows (not modal).
     virtual void MostrarReceituario() = 0;
     virtual void MostrarRecibo() = 0;

@@ -127,6 +127,10 @@ void TFormBrisomar::criarAcoes() {
     ActionClienteImprimirSumario =
         novaAcao(this, "ActionClienteImprimirSumario", QStringLiteral("Im&primir sumário"), QStringLiteral("imprimir"));
     ActionClienteImprimirSumario->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ActionClienteImprimirSumario->setToolTip(QStringLiteral("Imprimir sumário de caso"));
+    ActionClienteSalvarSumarioPdf =
+        novaAcao(this, "ActionClienteSalvarSumarioPdf", QStringLiteral("Salvar sumário em P&DF..."));
+    ActionClienteSalvarSumarioPdf->setToolTip(QStringLiteral("Salvar o sumário de caso em um arquivo PDF"));
     ActionClienteSair = novaAcao(this, "ActionClienteSair", QStringLiteral("Sai&r"));
     ActionClienteSair->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
@@ -175,6 +179,9 @@ void TFormBrisomar::criarAcoes() {
     conectarComando(ActionImprimirRecibo, this, [this] { ActionImprimirReciboExecute(); });
     conectarComando(ActionImprimirReceituario, this, [this] { ActionImprimirReceituarioExecute(); });
     conectarComando(ActionClienteImprimirSumario, this, [this] { ActionClienteImprimirSumarioExecute(); });
+    conectarComando(ActionClienteSalvarSumarioPdf, this, [this] {
+        if (ficha_ != nullptr) ficha_->SalvarSumarioPdf();
+    });
     connect(ActionClienteSair, &QAction::triggered, this, &QWidget::close);
     conectarComando(ActionEditarRecortar, this, [this] { EditarRecortar(); });
     conectarComando(ActionEditarCopiar, this, [this] { EditarCopiar(); });
@@ -202,7 +209,8 @@ void TFormBrisomar::criarMenus() {
     consultorio->addActions({ActionClienteNovo, ActionClienteAbrir, ActionClienteFechar, ActionClienteSalvar,
                              ActionClienteRemover});
     consultorio->addSeparator();
-    consultorio->addActions({ActionImprimirRecibo, ActionImprimirReceituario, ActionClienteImprimirSumario});
+    consultorio->addActions(
+        {ActionImprimirRecibo, ActionImprimirReceituario, ActionClienteImprimirSumario, ActionClienteSalvarSumarioPdf});
     consultorio->addSeparator();
     consultorio->addAction(ActionClienteSair);
 
@@ -381,17 +389,17 @@ void TFormBrisomar::trazerPagina(QWidget* pagina, QAction* acao) {
 
 void TFormBrisomar::ModoRepertorizacao() {
     trazerPagina(paginaRepertorizacao_, ActionFerramentasRepertorizacao);
-    ActionClienteImprimirSumario->setEnabled(false);
+    ativarSumario(false);
 }
 
 void TFormBrisomar::ModoMateriaMedica() {
     trazerPagina(paginaMateriaMedica_, ActionFerramentasMateriaMedica);
-    ActionClienteImprimirSumario->setEnabled(false);
+    ativarSumario(false);
 }
 
 void TFormBrisomar::ModoBusca() {
     trazerPagina(paginaBusca_, ActionFerramentasBusca);
-    ActionClienteImprimirSumario->setEnabled(false);
+    ativarSumario(false);
 }
 
 void TFormBrisomar::ModoFichaClinica() {
@@ -428,8 +436,13 @@ void TFormBrisomar::AtualizarTitulo() {
     ActionFerramentasFichaClinica->setEnabled(aberto);
     ActionImprimirReceituario->setEnabled(aberto && formReceituario_ != nullptr);
     ActionImprimirRecibo->setEnabled(aberto && formRecibo_ != nullptr);
-    // The case summary's printing is not built yet.
-    marcarIndisponivel(ActionClienteImprimirSumario);
+    // The case summary: only with the clinical record in front.
+    ativarSumario(aberto && PanelModos->currentWidget() == PanelFichaClinica);
+}
+
+void TFormBrisomar::ativarSumario(bool ativo) {
+    ActionClienteImprimirSumario->setEnabled(ativo);
+    ActionClienteSalvarSumarioPdf->setEnabled(ativo);
 }
 
 std::string TFormBrisomar::textoListaRemedios(const BMateriaMedica& materiaMedica) {

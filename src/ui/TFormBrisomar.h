@@ -136,6 +136,8 @@ private:
     void ActionImprimirReciboExecute();
     void ActionImprimirReceituarioExecute();
     void ActionClienteImprimirSumarioExecute();
+    // Enables or disables the two case-summary commands.
+    void ativarSumario(bool ativo);
     void ActionFerramentasOpcoesExecute();
     void ActionAjudaDicasExecute();
     void ActionAjudaSobreExecute();
@@ -174,6 +176,7 @@ private:
     QAction* ActionImprimirRecibo = nullptr;
     QAction* ActionImprimirReceituario = nullptr;
     QAction* ActionClienteImprimirSumario = nullptr;
+    QAction* ActionClienteSalvarSumarioPdf = nullptr;
     QAction* ActionClienteSair = nullptr;
     QAction* ActionEditarRecortar = nullptr;
     QAction* ActionEditarCopiar = nullptr;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -26,11 +27,14 @@
 #include "ui/TAvisosFichaClinica.h"
 #include "ui/TConstrutorPaginas.h"
 #include "ui/TDialogos.h"
+#include "ui/TDocumentoImpressao.h"
+#include "ui/TImpressaoRichEdit.h"
 #include "ui/TFormAbrirCliente.h"
 #include "ui/TFormNovoCliente.h"
 #include "ui/TFormRemoverCliente.h"
 #include "ui/TPaginaSecao.h"
 #include "ui/TSecoesFicha.h"
+#include "ui/TSumarioCaso.h"
 #include "ui/TVinculoCampos.h"
 
 namespace {
@@ -325,7 +329,27 @@ bool TFormClientes::RemoverPaciente() {
     return true;
 }
 
-void TFormClientes::ImprimirSumario() {}
+bool TFormClientes::montarSumario() {
+    if (!pacienteAberto() || !gravarPendentes()) return false;
+    if (!RichEditImprimirResumo) RichEditImprimirResumo = std::make_unique<TDocumentoImpressao>();
+    TSumarioCaso::montar(dados_, *RichEditImprimirResumo);
+    return true;
+}
+
+void TFormClientes::ImprimirSumario() {
+    if (!montarSumario()) return;
+    if (!impressora_) impressora_ = TImpressaoRichEdit::novaImpressora();
+    TImpressaoRichEdit::ImprimirRichEdit(RichEditImprimirResumo->documento(), *impressora_, this);
+}
+
+void TFormClientes::SalvarSumarioPdf() {
+    if (!montarSumario()) return;
+    QString paciente = dados_.TableClientes().valor(QStringLiteral("Nome")).toString();
+    paciente.replace(QLatin1Char('/'), QLatin1Char('-'));
+    TImpressaoRichEdit::salvarPdfComDialogo(RichEditImprimirResumo->documento(), this,
+                                            QStringLiteral("Sumário do caso - ") + paciente + QStringLiteral(".pdf"));
+}
+
 void TFormClientes::MostrarReceituario() {}
 void TFormClientes::MostrarRecibo() {}
 

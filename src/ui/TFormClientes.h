@@ -12,6 +12,7 @@
 // main window docks into its clinical-record mode.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class BTabela;
 class TAvisosFichaClinica;
 class TDataModuleClientes;
+class TDocumentoImpressao;
 class TFormAbrirCliente;
 class TFormNovoCliente;
 class TFormRemoverCliente;
@@ -54,8 +57,9 @@ public:
     bool RemoverPaciente() override;
     void CarregaListaRemedios(const std::string& abreviaturas) override;
     void SelecionaRemedios() override;
-    // The case summary, the prescription and the receipt are not built here yet: these do nothing.
     void ImprimirSumario() override;
+    void SalvarSumarioPdf() override;
+    // The prescription and receipt windows are the main window's: these do nothing here.
     void MostrarReceituario() override;
     void MostrarRecibo() override;
     void FecharFormulario() override;
@@ -127,6 +131,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Posts the pending edits and composes the case summary; false when no patient is open or an
+    // edit was refused (and shown).
+    bool montarSumario();
     void criarArvore();
     void criarMenuCampos();
     void TreeViewDadosClienteChange(QTreeWidgetItem* item);
@@ -166,4 +173,7 @@ private:
     std::vector<int> prescricoes_;
     bool dnEditado_ = false;
     bool sincronizandoDN_ = false;
+    // The case summary as composed last, and the form's own printer (kept between prints).
+    std::unique_ptr<TDocumentoImpressao> RichEditImprimirResumo;
+    std::unique_ptr<QPrinter> impressora_;
 };

@@ -44,7 +44,7 @@ PaginaMateriaMedicaDemo::PaginaMateriaMedicaDemo(bool portugues, bool porNome, i
     janela.setCentralWidget(pagina);
     janela.resize(1000, 700);
     janela.show();
-    QTest::qWaitForWindowExposed(&janela);
+    if (!QTest::qWaitForWindowExposed(&janela)) qWarning("the materia medica page was not exposed");
 }
 
 PaginaMateriaMedicaDemo::~PaginaMateriaMedicaDemo() { BNoSintoma::definirIdiomaPortugues(idiomaAntes_); }

@@ -62,7 +62,8 @@ public:
     bool RemoverPaciente() override;
     void CarregaListaRemedios(const std::string& abreviaturas) override { listasRemedios.push_back(abreviaturas); }
     void SelecionaRemedios() override { ++selecoesRemedios; }
-    void ImprimirSumario() override {}
+    void ImprimirSumario() override { ++sumariosImpressos; }
+    void SalvarSumarioPdf() override { ++sumariosEmPdf; }
     void MostrarReceituario() override {}
     void MostrarRecibo() override {}
     void FecharFormulario() override { ++formularioFechado; }
@@ -75,6 +76,8 @@ public:
     int selecoesRemedios = 0;
     int fichasFechadas = 0;
     int formularioFechado = 0;
+    int sumariosImpressos = 0;
+    int sumariosEmPdf = 0;
 
 private:
     QPointer<QWidget> formulario_;

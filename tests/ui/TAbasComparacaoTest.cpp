@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,6 +22,7 @@
 #include <QToolButton>
 
 #include "EsperaNavegador.h"
+#include "PdfLido.h"
 #include "PaginaMateriaMedicaDemo.h"
 #include "RegistroTestes.h"
 #include "model/BMedicamento.h"
@@ -73,6 +76,7 @@ private slots:
     void barraDoResultadoReescreveAsPaginas();
     void pastaSemGravacaoNaoMostraPaginaVelha();
     void imprimirORepertorioReverso();
+    void salvarPdfDaPaginaNaFrente();
 };
 
 void TAbasComparacaoTest::adicionarSemRepetir() {
@@ -285,6 +289,46 @@ void TAbasComparacaoTest::imprimirORepertorioReverso() {
     // Closed, there is nothing to print.
     comparacao.acaoFechar()->trigger();
     QVERIFY(!comparacao.acaoImprimir()->isEnabled());
+}
+
+void TAbasComparacaoTest::salvarPdfDaPaginaNaFrente() {
+    Demo d;
+    TAbasComparacao& comparacao = d.pagina->comparacao();
+    QVERIFY(!comparacao.acaoSalvarPdf()->isEnabled());
+    comparacao.adicionar({d.medicamento("bell"), d.medicamento("acon")});
+    comparacao.comparar();
+    QVERIFY(comparacao.acaoSalvarPdf()->isEnabled());
+    for (int p : {TAbasComparacao::kSintomas, TAbasComparacao::kPerfis})
+        QVERIFY(mostra(comparacao.navegador(static_cast<TAbasComparacao::Pagina>(p)),
+                       comparacao.caminhoPagina(static_cast<TAbasComparacao::Pagina>(p))));
+    // Each result tab saves its own page, under its own suggested name.
+    QTemporaryDir pasta;
+    const struct {
+        TAbasComparacao::Pagina pagina;
+        const char* sugerido;
+    } casos[] = {
+        {TAbasComparacao::kSintomas, "Materia medica comparada - Repertório reverso.pdf"},
+        {TAbasComparacao::kPerfis, "Materia medica comparada - Perfis.pdf"},
+    };
+    QStringList textos;
+    for (const auto& caso : casos) {
+        d.pagina->findChild<QTabWidget*>(QStringLiteral("PageControlResultados2"))->setCurrentIndex(caso.pagina);
+        const QString destino = pasta.filePath(QString::number(caso.pagina) + QStringLiteral(".pdf"));
+        QString sugerido;
+        d.dialogos.responderModal = [&](QDialog& dialogo) {
+            auto& arquivo = static_cast<QFileDialog&>(dialogo);
+            sugerido = QFileInfo(arquivo.selectedFiles().value(0)).fileName();
+            arquivo.selectFile(destino);
+        };
+        comparacao.acaoSalvarPdf()->trigger();
+        QCOMPARE(sugerido, QString::fromUtf8(caso.sugerido));
+        QVERIFY2(d.dialogos.mensagens.empty(), qPrintable(d.dialogos.textos().join(u'|')));
+        textos << PdfLido(destino).texto().simplified();
+        QVERIFY(!textos.back().isEmpty());
+    }
+    // Two different pages were written.
+    QVERIFY(textos[0] != textos[1]);
+    QVERIFY2(textos[0].contains(QStringLiteral("Sintoma")), qPrintable(textos[0].left(200)));
 }
 
 REGISTRAR_TESTE(TAbasComparacaoTest);

@@ -83,8 +83,9 @@ void TFormBrisomarTest::tituloConformePaciente() {
     QCOMPARE(janela->windowTitle(), titulo);
     for (const char* clinica : {"ActionFerramentasFichaClinica", "ActionImprimirReceituario", "ActionImprimirRecibo"})
         QCOMPARE(acao(clinica)->isEnabled(), !nome.isEmpty());
-    // The case summary's printing is not built yet.
+    // The case summary only with the clinical record in front.
     QVERIFY(!acao("ActionClienteImprimirSumario")->isEnabled());
+    QVERIFY(!acao("ActionClienteSalvarSumarioPdf")->isEnabled());
 }
 
 void TFormBrisomarTest::trocaDeModo_data() {
@@ -112,7 +113,14 @@ void TFormBrisomarTest::trocaDeModo() {
     for (QToolButton* b : janela->findChildren<QToolButton*>(QRegularExpression("^ToolButton(FichaClinica|Repertorizacao|MateriaMedica|Busca)$")))
         QCOMPARE(b->isChecked(), b->objectName() == botao);
     QVERIFY(janela->findChild<QAction*>(acao)->isChecked());
-    QVERIFY(!this->acao("ActionClienteImprimirSumario")->isEnabled());
+    // The case summary's two commands: with the open patient's record in front, and they reach it.
+    const bool ficha = painel == QLatin1String("PanelFichaClinica");
+    for (const char* sumario : {"ActionClienteImprimirSumario", "ActionClienteSalvarSumarioPdf"}) {
+        QCOMPARE(this->acao(sumario)->isEnabled(), ficha);
+        this->acao(sumario)->trigger();
+    }
+    QCOMPARE(this->ficha->sumariosImpressos, ficha ? 1 : 0);
+    QCOMPARE(this->ficha->sumariosEmPdf, ficha ? 1 : 0);
 }
 
 void TFormBrisomarTest::modoFichaClinicaEnviaRemediosUmaVez() {

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -246,6 +248,7 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
     };
     auto modal = [&teste](const QString& nome) { return teste.dialogos.modais.contains(nome); };
     QLineEdit campo;
+    QTemporaryDir pastaPdf;
     QSignalSpy fechada(janela, &TFormBrisomar::fechada);
     auto editarCampo = [&campo] {
         campo.show();
@@ -282,6 +285,7 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         {"ActionImprimirRecibo", Estado::DesligadaAgora, {}, {}},
         {"ActionImprimirReceituario", Estado::DesligadaAgora, {}, {}},
         {"ActionClienteImprimirSumario", Estado::DesligadaAgora, {}, {}},
+        {"ActionClienteSalvarSumarioPdf", Estado::DesligadaAgora, {}, {}},
         {"ActionEditarRecortar", Estado::Efeito, editarCampo,
          [&] { return campo.text().isEmpty() && QApplication::clipboard()->text() == QStringLiteral("Belladonna"); }},
         {"ActionEditarCopiar", Estado::Efeito,
@@ -313,6 +317,16 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         {"ActionSalvarAnalise", Estado::DesligadaAgora, {}, {}},
         {"ActionFecharAnalise", Estado::DesligadaAgora, {}, {}},
         {"ActionImprimirAnalise", Estado::Efeito, {}, [&] { return teste.dialogos.modais.contains(QString()); }},
+        {"ActionSalvarPdfAnalise", Estado::Efeito,
+         [&] {
+             teste.dialogos.responderModal = [&](QDialog& d) {
+                 if (auto* arquivo = qobject_cast<QFileDialog*>(&d)) arquivo->selectFile(pastaPdf.filePath("analise.pdf"));
+             };
+         },
+         [&] {
+             teste.dialogos.responderModal = {};
+             return modal(QStringLiteral("SaveDialogPdf")) && QFile::exists(pastaPdf.filePath("analise.pdf"));
+         }},
         {"ActionSemFiltro", Estado::Efeito, {},
          [&] {
              auto* abas = janela->findChild<QTabWidget*>(QStringLiteral("PageControlRubricas"));
@@ -327,6 +341,7 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         {"ActionExcluir", Estado::NoFormulario, {}, {}},
         // The comparison of the materia medica page: nothing to close at start.
         {"ActionFecharMateriaMedicaComparada", Estado::DesligadaAgora, {}, {}},
+        {"ActionSalvarPdfMateriaMedicaComparada", Estado::DesligadaAgora, {}, {}},
         {"MarcarTodos", Estado::Efeito, [&] { barraDe("MarcarTodos")->botao(0)->click(); },
          [&] { return pressionados(barraDe("MarcarTodos")) == barraDe("MarcarTodos")->numeroBotoes(); }},
         {"DesmarcarTodos", Estado::Efeito, {}, [&] { return pressionados(barraDe("DesmarcarTodos")) == 0; }},

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -23,6 +26,7 @@
 #include <iterator>
 #include <list>
 
+#include "PdfLido.h"
 #include "ProgramaDeTeste.h"
 #include "RegistroTestes.h"
 #include "analysis/BInterfaceSintomas.h"
@@ -70,6 +74,7 @@ private slots:
     void larguraDoNavegadorDefineAsLinhas();
     void sintomasConformeRelatoDoPaciente();
     void imprimirResultados();
+    void salvarResultadosEmPdf();
     void linkDaMateriaMedicaAbreMedicamento();
     void criarSinonimoGravaOsDoMedico();
 
@@ -366,6 +371,10 @@ void TPaginasRepertorioTest::trocarRepertorioRefazArvores() {
     filho<QPushButton>("ButtonAdicionaSintoma")->click();
     analisar();
     QVERIFY(resultadosVisiveis());
+    // The analysis has run and is not saved: the doctor goes on without saving it.
+    teste->dialogos.responderMensagem = [](const RegistroDialogos::Mensagem& m) {
+        return m.texto == QStringLiteral("Salvar a análise atual?") ? QMessageBox::No : QMessageBox::Ok;
+    };
     const int calvindo = repertorios->findText(QStringLiteral("Calvindo"));
     repertorios->setCurrentIndex(calvindo);
     emit repertorios->activated(calvindo);
@@ -385,6 +394,10 @@ void TPaginasRepertorioTest::repertorioCorrompidoNaoSubstituiOAtivo() {
     filho<QPushButton>("ButtonAdicionaSintoma")->click();
     analisar();
     janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    // The analysis has run and is not saved: the doctor goes on without saving it.
+    teste->dialogos.responderMensagem = [](const RegistroDialogos::Mensagem& m) {
+        return m.texto == QStringLiteral("Salvar a análise atual?") ? QMessageBox::No : QMessageBox::Ok;
+    };
     auto* repertorios = filho<QComboBox>("ComboBoxRepertorio");
     const int outro = repertorios->findText(QStringLiteral("Outro"));
     repertorios->setCurrentIndex(outro);
@@ -435,6 +448,28 @@ void TPaginasRepertorioTest::sintomasConformeRelatoDoPaciente() {
     abas->setCurrentWidget(filho<QWidget>("TabSheetAnalise"));
     QCOMPARE(filho<QTextEdit>("RichEditSintomaConformeRelato")->toPlainText(), QString());
     janela->definirFichaClinica(nullptr);
+}
+
+void TPaginasRepertorioTest::salvarResultadosEmPdf() {
+    janela->MostrarSintoma(*repertorio().sintomaPorId(10));
+    filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    analisar();
+    auto* navegador = filho<QWidget>("TabSheetResultados")->findChild<TNavegador*>();
+    QVERIFY(QTest::qWaitFor([&] { return !navegador->url().isEmpty() && !navegador->page()->isLoading(); }, 20000));
+    QTemporaryDir pasta;
+    const QString destino = pasta.filePath(QStringLiteral("resultados.pdf"));
+    QString sugerido;
+    teste->dialogos.responderModal = [&](QDialog& dialogo) {
+        auto& arquivo = static_cast<QFileDialog&>(dialogo);
+        sugerido = QFileInfo(arquivo.selectedFiles().value(0)).fileName();
+        arquivo.selectFile(destino);
+    };
+    filho<QAction>("ActionSalvarPdfAnalise")->trigger();
+    QCOMPARE(sugerido, QStringLiteral("Resultados da análise.pdf"));
+    QVERIFY2(teste->dialogos.mensagens.empty(), qPrintable(teste->dialogos.textos().join(u'|')));
+    // The ranking as shown: the remedy of the analysed symptom is on the page.
+    const QString texto = PdfLido(destino).texto();
+    QVERIFY2(texto.contains(QStringLiteral("Bell")), qPrintable(texto.left(300)));
 }
 
 void TPaginasRepertorioTest::imprimirResultados() {
