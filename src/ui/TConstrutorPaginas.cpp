@@ -235,6 +235,7 @@ private:
             }
             case Tipo::Memo: {
                 auto* e = new QPlainTextEdit(container);
+                e->setTabChangesFocus(true);  // Tab goes on to the next field, in reading order
                 e->setMinimumHeight(e->fontMetrics().lineSpacing() * item.linhasTexto + 10);
                 menuDeContexto(e, e->viewport());
                 w = e;
@@ -242,6 +243,7 @@ private:
             }
             case Tipo::TextoRico: {
                 auto* e = new QTextEdit(container);
+                e->setTabChangesFocus(true);
                 e->setMinimumHeight(e->fontMetrics().lineSpacing() * item.linhasTexto + 10);
                 menuDeContexto(e, e->viewport());
                 w = e;

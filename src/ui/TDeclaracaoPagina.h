@@ -44,6 +44,7 @@
 // is also the tab order; a cell is a label and its widget (a check box is its own label; a memo's
 // label stands above it). Top-level items of a page stand one under the other.
 
+#include <initializer_list>
 #include <vector>
 
 #include <QString>
@@ -94,6 +95,10 @@ struct TDeclaracaoPagina {
 };
 
 namespace declaracao {
+// Texts of the declarations, written in UTF-8.
+QString u(const char* texto);
+QStringList itens(std::initializer_list<const char*> textos);
+
 TItemPagina grupo(const QString& titulo, std::vector<TItemPagina> itens);
 TItemPagina painel(const QString& nome, std::vector<TItemPagina> itens);
 TItemPagina texto(const QString& rotulo, const QString& coluna);
