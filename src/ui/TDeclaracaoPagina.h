@@ -38,7 +38,7 @@
 //   .colunas(n)                     a group's or panel's cells per row (default 2)
 //   .exclusivos()                   the check boxes directly in this group exclude each other:
 //                                   checking one unchecks the others (all may be unchecked)
-//   .linhas(n)                      visible lines of a memo or rich text (default 4)
+//   .linhas(n)                      the lines a memo or rich text shows: its height (default 4)
 //
 // Layout: a group places its items left to right, n cells per row, in declaration order, which
 // is also the tab order; a cell is a label and its widget (a check box is its own label; a memo's

@@ -170,7 +170,7 @@ TDeclaracaoPagina reacoesAoClima() {
                 reacao("Tempo ventoso", "Temp.ventoso"), reacao("Tempestades", "Tempestades"),
                 texto(u("Comentários"), "Comentarios").largura(0).enviar("SpeedButtonReacoesClima"),
                 lista(u("Lua"), "Lua", itens({"Crescente", "Cheia", "Minguante", "Nova"})),
-            }).colunas(3),
+            }),
             grupo(u("MUDANÇA DE TEMPERATURA"), {
                 reacao("Calor para frio", "Cp/F"), reacao("Calor para úmido", "Cp/U"),
                 reacao("Frio para calor", "Fp/C"),
