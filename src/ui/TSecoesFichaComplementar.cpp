@@ -246,7 +246,7 @@ TDeclaracaoPagina transpiracao() {
                 marca(u("Palmas das mãos"), "PalmadaMao"), marca(u("Sola dos pés"), "SoladoPe"),
                 marca(u("Parte coberta"), "ParteCoberta"), marca(u("Parte descoberta"), "ParteDescoberta"),
             }).colunas(3),
-        }).colunas(1),
+        }),
     });
 }
 
