@@ -1,8 +1,8 @@
 // Timing of the clinical record form: opening a patient, and showing each section page (its
 // first showing builds it). Prints the median of the runs in milliseconds.
 //
-// With --capturas DIR it also saves pictures of the three patient dialogs and of the form on
-// "Identificação" and "Programa Terapêutico". Runs on a temporary SQLite database, or on a new
+// With --capturas DIR it also saves pictures of the three patient dialogs and of the form on each
+// of its 30 pages ("secao-NN-Panel....png"). Runs on a temporary SQLite database, or on a new
 // schema of the PostgreSQL server given with --postgres (dropped at the end).
 //
 //   tempo_ficha_clinica [--vezes N] [--capturas DIR] [--postgres "host=... port=... user=... dbname=..."]
@@ -81,6 +81,40 @@ void preencher(TDataModuleClientes& dados, const QString& nome, const QString& n
     programa.gravar();
 }
 
+// Every other field of the current patient gets a plausible value, as a filled record would have.
+void preencherSecoes(TDataModuleClientes& dados) {
+    dados.NovoRetorno();
+    dados.NovaPrescricao();
+    int n = 0;
+    for (const TDeclaracaoPagina& d : TSecoesFicha::declaracoes()) {
+        for (const TItemPagina* campo : d.camposVinculados()) {
+            BTabela& tabela = *dados.tabela(campo->tabelaCampo.isEmpty() ? d.tabela : campo->tabelaCampo);
+            if (!tabela.valor(campo->coluna).isNull()) continue;
+            const BDefinicaoColuna* coluna = tabela.definicao().coluna(campo->coluna);
+            QVariant valor;
+            switch (campo->tipo) {
+                case TItemPagina::Tipo::Marcacao:
+                    if (++n % 3 != 0) continue;
+                    valor = coluna->tipo == TipoColuna::Logico ? QVariant(true) : QVariant(QStringLiteral("True"));
+                    break;
+                case TItemPagina::Tipo::Lista:
+                    valor = campo->itensLista.isEmpty() ? QStringLiteral("Puls") : campo->itensLista.front();
+                    break;
+                case TItemPagina::Tipo::Data: valor = QStringLiteral("20/06/2020"); break;
+                case TItemPagina::Tipo::TextoRico:
+                    valor = QStringLiteral("<p>Pele clara, olhar <b>vivo</b>.</p>").toUtf8();
+                    break;
+                case TItemPagina::Tipo::Memo:
+                    valor = QStringLiteral("Relato livre do paciente, com várias frases.\nSegunda linha do relato.");
+                    break;
+                default: valor = QStringLiteral("anotação %1").arg(campo->coluna); break;
+            }
+            tabela.setValor(campo->coluna, valor);
+            tabela.gravar();
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +147,7 @@ int main(int argc, char** argv) {
         TDataModuleClientes dados(configuracao);
         dados.definirRelogio([] { return QDate(2020, 5, 19); });
         preencher(dados, QStringLiteral("Ana Maria de Souza"), QStringLiteral("20/05/1980"));
+        preencherSecoes(dados);
         preencher(dados, QStringLiteral("Bruna Lima"), QStringLiteral("03/11/1991"));
         dados.FechaCliente();
 
@@ -130,33 +165,64 @@ int main(int argc, char** argv) {
             abrir.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
         }
         std::printf("abrir paciente: %.2f ms (mediana de %d)\n", mediana(abrir), vezes);
-        for (const TDeclaracaoPagina& d : TSecoesFicha::declaracoes()) {
-            relogio.start();
+
+        // A page is built the first time it is shown: that first showing is timed on fresh forms,
+        // each with patient 1 open; later showings on the form above.
+        const std::vector<TDeclaracaoPagina>& declaracoes = TSecoesFicha::declaracoes();
+        std::vector<std::vector<double>> primeiras(declaracoes.size());
+        for (int i = 0; i < vezes; ++i) {
+            TFormClientes nova(dados);
+            nova.resize(980, 680);
+            nova.show();
+            nova.CarregaListaRemedios("\nArn\nBell\nNux-v\nPuls\n");
+            nova.abrirPaciente(1);
+            QApplication::processEvents();
+            for (std::size_t k = 0; k < declaracoes.size(); ++k) {
+                relogio.start();
+                nova.selecionarNo(declaracoes[k].no);
+                QApplication::processEvents();
+                primeiras[k].push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
+            }
+            nova.FechaFicha();
+        }
+        form.abrirPaciente(1);
+        for (std::size_t k = 0; k < declaracoes.size(); ++k) {
+            const TDeclaracaoPagina& d = declaracoes[k];
             form.selecionarNo(d.no);
             QApplication::processEvents();
-            const double primeira = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
             std::vector<double> outras;
             for (int i = 0; i < vezes; ++i) {
-                form.selecionarNo(TSecoesFicha::kIdentificacao);
+                form.selecionarNo(d.no == TSecoesFicha::kIdentificacao ? TSecoesFicha::kDiagnostico
+                                                                       : TSecoesFicha::kIdentificacao);
                 QApplication::processEvents();
                 relogio.start();
                 form.selecionarNo(d.no);
                 QApplication::processEvents();
                 outras.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
             }
-            std::printf("página %2d %-28s primeira vez %.2f ms, depois %.2f ms (mediana de %d)\n", d.no,
-                        qPrintable(TSecoesFicha::nos()[static_cast<std::size_t>(d.no)].legenda), primeira,
-                        mediana(outras), vezes);
+            const QString legenda = TSecoesFicha::nos()[static_cast<std::size_t>(d.no)].legenda;
+            std::printf("página %2d %s primeira vez %6.2f ms, depois %6.2f ms (medianas de %d)\n", d.no,
+                        qPrintable(legenda.leftJustified(26)), mediana(primeiras[k]), mediana(outras), vezes);
         }
+        // With every page built, opening a patient fills all of them.
+        std::vector<double> abrirTodas;
+        for (int i = 0; i < vezes; ++i) {
+            relogio.start();
+            form.abrirPaciente(1 + i % 2);
+            QApplication::processEvents();
+            abrirTodas.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
+        }
+        std::printf("abrir paciente com as 30 páginas construídas: %.2f ms (mediana de %d)\n", mediana(abrirTodas),
+                    vezes);
 
         if (!capturas.isEmpty()) {
             QDir().mkpath(capturas);
             const QDir saida(capturas);
             form.abrirPaciente(1);
-            form.selecionarNo(TSecoesFicha::kIdentificacao);
-            capturar(form, saida.filePath(QStringLiteral("ficha-identificacao.png")));
-            form.selecionarNo(TSecoesFicha::kProgramaTerapeutico);
-            capturar(form, saida.filePath(QStringLiteral("ficha-programa-terapeutico.png")));
+            for (const TDeclaracaoPagina& d : TSecoesFicha::declaracoes()) {
+                form.selecionarNo(d.no);
+                capturar(form, saida.filePath(QStringLiteral("secao-%1-%2.png").arg(d.no, 2, 10, QLatin1Char('0')).arg(d.nome)));
+            }
 
             TFormNovoCliente& novo = *form.FormNovoCliente;
             novo.limpar();

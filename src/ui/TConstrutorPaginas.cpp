@@ -58,6 +58,11 @@ QString nomeDe(const TItemPagina& item) {
     return prefixo(item.tipo) + letrasEDigitos(item.tipo == Tipo::Grupo ? item.rotulo : item.coluna);
 }
 
+// The height of a text box showing `linhas` lines.
+int alturaTexto(const QAbstractScrollArea& caixa, int linhas) {
+    return caixa.fontMetrics().lineSpacing() * linhas + 2 * caixa.frameWidth() + 8;
+}
+
 TVinculoCampos::Tipo tipoVinculo(Tipo tipo) {
     switch (tipo) {
         case Tipo::Texto: return TVinculoCampos::Tipo::Texto;
@@ -224,6 +229,9 @@ private:
                 c->setEditable(item.tipo == Tipo::Lista);
                 c->setInsertPolicy(QComboBox::NoInsert);
                 c->addItems(item.itensLista);
+                // As wide as its cell allows, but never wider than the page because of a long item.
+                c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                c->setMinimumContentsLength(8);
                 w = c;
                 break;
             }
@@ -235,14 +243,16 @@ private:
             }
             case Tipo::Memo: {
                 auto* e = new QPlainTextEdit(container);
-                e->setMinimumHeight(e->fontMetrics().lineSpacing() * item.linhasTexto + 10);
+                e->setTabChangesFocus(true);  // Tab goes on to the next field, in reading order
+                e->setFixedHeight(alturaTexto(*e, item.linhasTexto));
                 menuDeContexto(e, e->viewport());
                 w = e;
                 break;
             }
             case Tipo::TextoRico: {
                 auto* e = new QTextEdit(container);
-                e->setMinimumHeight(e->fontMetrics().lineSpacing() * item.linhasTexto + 10);
+                e->setTabChangesFocus(true);
+                e->setFixedHeight(alturaTexto(*e, item.linhasTexto));
                 menuDeContexto(e, e->viewport());
                 w = e;
                 break;

@@ -103,6 +103,14 @@ std::vector<const TItemPagina*> TDeclaracaoPagina::camposVinculados() const {
 
 namespace declaracao {
 
+QString u(const char* texto) { return QString::fromUtf8(texto); }
+
+QStringList itens(std::initializer_list<const char*> textos) {
+    QStringList lista;
+    for (const char* t : textos) lista << QString::fromUtf8(t);
+    return lista;
+}
+
 TItemPagina grupo(const QString& titulo, std::vector<TItemPagina> itens) {
     TItemPagina i = item(TItemPagina::Tipo::Grupo, titulo, {}, 0);
     i.filhos = std::move(itens);

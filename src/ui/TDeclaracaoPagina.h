@@ -38,12 +38,13 @@
 //   .colunas(n)                     a group's or panel's cells per row (default 2)
 //   .exclusivos()                   the check boxes directly in this group exclude each other:
 //                                   checking one unchecks the others (all may be unchecked)
-//   .linhas(n)                      visible lines of a memo or rich text (default 4)
+//   .linhas(n)                      the lines a memo or rich text shows: its height (default 4)
 //
 // Layout: a group places its items left to right, n cells per row, in declaration order, which
 // is also the tab order; a cell is a label and its widget (a check box is its own label; a memo's
 // label stands above it). Top-level items of a page stand one under the other.
 
+#include <initializer_list>
 #include <vector>
 
 #include <QString>
@@ -94,6 +95,10 @@ struct TDeclaracaoPagina {
 };
 
 namespace declaracao {
+// Texts of the declarations, written in UTF-8.
+QString u(const char* texto);
+QStringList itens(std::initializer_list<const char*> textos);
+
 TItemPagina grupo(const QString& titulo, std::vector<TItemPagina> itens);
 TItemPagina painel(const QString& nome, std::vector<TItemPagina> itens);
 TItemPagina texto(const QString& rotulo, const QString& coluna);

@@ -381,18 +381,7 @@ void TFormClientes::TreeViewDadosClienteChange(QTreeWidgetItem* item) {
 }
 
 void TFormClientes::mostrarPagina(int no) {
-    if (TPaginaSecao* p = pagina(no)) {
-        PanelPaginas->setCurrentWidget(p);
-        return;
-    }
-    if (paginaNaoDisponivel_ == nullptr) {
-        auto* aviso = new QLabel(textoUi(msg::kAindaNaoDisponivel), PanelPaginas);
-        aviso->setObjectName(QStringLiteral("PanelNaoDisponivel"));
-        aviso->setAlignment(Qt::AlignCenter);
-        PanelPaginas->addWidget(aviso);
-        paginaNaoDisponivel_ = aviso;
-    }
-    PanelPaginas->setCurrentWidget(paginaNaoDisponivel_);
+    if (TPaginaSecao* p = pagina(no)) PanelPaginas->setCurrentWidget(p);
 }
 
 TPaginaSecao* TFormClientes::paginaConstruida(int no) const {

@@ -166,7 +166,6 @@ private:
     TVinculoCampos* vinculoTopo_ = nullptr;
     std::vector<QTreeWidgetItem*> itensArvore_;
     std::vector<TPaginaSecao*> paginas_;
-    QWidget* paginaNaoDisponivel_ = nullptr;
     QWidget* campoMenu_ = nullptr;
     QStringList remedios_;
     std::vector<QDate> retornos_;

@@ -44,17 +44,8 @@ std::vector<TNoFicha> montarNos() {
     };
 }
 
-QString u(const char* texto) { return QString::fromUtf8(texto); }
-
-QStringList itens(std::initializer_list<const char*> textos) {
-    QStringList lista;
-    for (const char* t : textos) lista << QString::fromUtf8(t);
-    return lista;
-}
-
 TDeclaracaoPagina pagina(int no, std::vector<TItemPagina> itensPagina) {
-    const TNoFicha& n = TSecoesFicha::nos()[static_cast<std::size_t>(no)];
-    return {no, n.pagina, n.tabela, std::move(itensPagina)};
+    return TSecoesFicha::declarar(no, std::move(itensPagina));
 }
 
 // Node 0. The birth date is edited in MaskEditDN, which the form copies into the hidden DBEditDN.
@@ -80,6 +71,79 @@ TDeclaracaoPagina identificacao() {
             texto(u("Estado:"), "Estado"),
             texto(u("Telefone 2:"), "Telefone2"),
             texto(u("Convênio:"), "Convenio"),
+        }),
+    });
+}
+
+// Node 1. The comments are rich text, kept in a binary column.
+TDeclaracaoPagina constituicaoFisica() {
+    return pagina(TSecoesFicha::kConstituicaoFisica, {
+        grupo(u("CARACTERÍSTICAS CONSTITUCIONAIS"), {
+            lista(u("Cor"), "Cor", itens({"Branca", "Negra", "Parda", "Amarela"})),
+            texto(u("Cabelos"), "Cabelos"),
+            texto(u("Olhos"), "Olhos"),
+            texto(u("Aspectos faciais (cor, olhar etc.)"), "AspectosFaciais").largura(2),
+            texto(u("Tipo constitucional"), "TipoConstitucional"),
+            texto(u("Altura"), "Altura"),
+            texto(u("Peso"), "Peso"),
+            rico(u("Comentários"), "Comentarios").enviar("SpeedButtonConstituicao").linhas(12),
+        }).colunas(3),
+    });
+}
+
+// Node 2.
+TDeclaracaoPagina dadosPatologicos() {
+    return pagina(2, {
+        grupo(u("Patologia pregressa"), {
+            texto(u("Outros:"), "Outros").largura(0),
+            marca(u("Blenorragia"), "Blenorragia"), marca(u("Câncer"), "Câncer"), marca(u("Vacinas"), "Vacinas"),
+            marca(u("Alcoolismo"), "Alcoolismo"), marca(u("Córticoterapia"), "Córticoterapia"),
+            marca(u("Sífilis"), "Sífilis"), marca(u("Dermatopatias"), "Dermatológicas"),
+            marca(u("Tabagismo"), "Tabagismo"), marca(u("Tuberculose"), "Tuberculose"),
+            marca(u("Vacinas anti-alérgicas"), "Vacinas Anti-alérgicas"),
+            texto(u("Cirurgias:"), "Quais").largura(0),
+            lista(u("Parto"), "DescricaoParto", itens({"Normal", "Cesária", "Fórceps"})).largura(2),
+            lista(u("Aleitamento"), "DescricaoAleitamento", itens({"Sim", "Não", "Misto"})).largura(2),
+        }).colunas(4),
+        grupo(u("Patologia familiar"), {
+            texto(u("Mãe:"), "Mae"), texto(u("Pai:"), "Pai"),
+            texto(u("Outros:"), "Comentários").largura(0),
+            texto(u("Avó mat."), "AvoMaterna"), texto(u("Avó pat."), "AvoPaterna"),
+            texto(u("Avô mat."), "AvoMaterno"), texto(u("Avô pat."), "AvoPaterno"),
+        }),
+    });
+}
+
+// Node 3.
+TDeclaracaoPagina relato() {
+    return pagina(3, {
+        grupo("", {
+            memo(u("Relato da queixa principal"), "RelatoPrincipal").linhas(10),
+            memo(u("Relato das queixas secundárias"), "RelatoSecundario").linhas(8),
+            texto(u("Motivo da consulta"), "MotivoConsulta").largura(0),
+        }),
+    });
+}
+
+// Node 4.
+TDeclaracaoPagina modalizacao() {
+    return pagina(4, {
+        grupo("", {
+            texto(u("Fator desencadeante"), "Fator desencadeante"),
+            texto(u("Periodicidade"), "Periodicidade"),
+            texto(u("Agravações"), "Agravacoes"),
+            texto(u("Melhoras"), "Melhoras"),
+            texto(u("Relações com o clima"), "Relacoes com o clima"),
+            texto(u("Relação horária"), "Relacao horaria"),
+        }).colunas(1),
+    });
+}
+
+// Node 5. The case taking is plain text.
+TDeclaracaoPagina tomadaDeCaso() {
+    return pagina(5, {
+        grupo("", {
+            memo(u("HISTÓRIA PESSOAL"), "Historia").enviar("SpeedButtonTomadaCaso").linhas(28),
         }),
     });
 }
@@ -269,9 +333,23 @@ TDeclaracaoPagina prescricoes() {
     });
 }
 
+// Nodes 32 and 33: one text each.
+TDeclaracaoPagina exameTexto(int no) {
+    return pagina(no, {
+        grupo("", {
+            memo("", "Texto").linhas(28),
+        }),
+    });
+}
+
 std::vector<TDeclaracaoPagina> montarDeclaracoes() {
-    return {identificacao(), diagnostico(), programaTerapeutico(), primeiroRetorno(), retornosSubsequentes(),
-            prescricoes()};
+    std::vector<TDeclaracaoPagina> d = {identificacao(), constituicaoFisica(), dadosPatologicos(), relato(),
+                                        modalizacao(),   tomadaDeCaso()};
+    for (TDeclaracaoPagina& p : TSecoesFicha::paginasComplementares()) d.push_back(std::move(p));
+    for (TDeclaracaoPagina p : {diagnostico(), programaTerapeutico(), primeiroRetorno(), retornosSubsequentes(),
+                                prescricoes(), exameTexto(32), exameTexto(33)})
+        d.push_back(std::move(p));
+    return d;
 }
 
 }  // namespace
@@ -279,6 +357,11 @@ std::vector<TDeclaracaoPagina> montarDeclaracoes() {
 const std::vector<TNoFicha>& TSecoesFicha::nos() {
     static const std::vector<TNoFicha> n = montarNos();
     return n;
+}
+
+TDeclaracaoPagina TSecoesFicha::declarar(int no, std::vector<TItemPagina> itens) {
+    const TNoFicha& n = nos()[static_cast<std::size_t>(no)];
+    return {no, n.pagina, n.tabela, std::move(itens)};
 }
 
 int TSecoesFicha::noSeguinte(int no) { return no == 7 || no == 13 || no == 28 ? no + 1 : no; }

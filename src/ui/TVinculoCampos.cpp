@@ -178,6 +178,8 @@ void TVinculoCampos::preencherCampo(const Ligacao& l, bool habilitar) {
             const int i = c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
             c->setCurrentIndex(i);
             if (i < 0 && c->isEditable()) c->setEditText(texto);
+            // A text wider than the box is shown from its beginning.
+            if (QLineEdit* e = c->lineEdit()) e->setCursorPosition(0);
             break;
         }
         case Tipo::Marcacao: {

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 #include "records/BBancoFichaClinica.h"
@@ -91,6 +92,16 @@ int BancoDeTeste::contar(const QString& tabela, const QString& condicao, const Q
     QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(BBancoFichaClinica::citar(tabela));
     if (!condicao.isEmpty()) sql += QStringLiteral(" WHERE ") + condicao;
     return valor(sql, valores).toInt();
+}
+
+QVariantMap BancoDeTeste::linha(const QString& tabela, const QString& condicao, const QVariantList& valores) {
+    QSqlQuery q = conexao().executar(
+        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(BBancoFichaClinica::citar(tabela), condicao), valores);
+    QVariantMap mapa;
+    if (!q.next()) return mapa;
+    const QSqlRecord registro = q.record();
+    for (int i = 0; i < registro.count(); ++i) mapa.insert(registro.fieldName(i), q.value(i));
+    return mapa;
 }
 
 DialogosDeTeste::DialogosDeTeste() {

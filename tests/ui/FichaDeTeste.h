@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantMap>
 
 #include "records/BConfiguracaoBanco.h"
 
@@ -39,6 +40,9 @@ public:
     QVariant valor(const QString& sql, const QVariantList& valores = {});
     void executar(const QString& sql, const QVariantList& valores = {});
     int contar(const QString& tabela, const QString& condicao = {}, const QVariantList& valores = {});
+    // The first row of a table that meets the condition, column name -> value as the engine gives
+    // it (empty when there is none).
+    QVariantMap linha(const QString& tabela, const QString& condicao, const QVariantList& valores = {});
 
 private:
     BBancoFichaClinica& conexao();

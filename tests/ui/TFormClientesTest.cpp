@@ -433,7 +433,7 @@ void TFormClientesTest::arvorePulaNosDeGrupo() {
         int selecionado;
         const char* pagina;
     };
-    for (const Caso& c : {Caso{7, 8, "PanelNaoDisponivel"}, Caso{13, 14, "PanelNaoDisponivel"},
+    for (const Caso& c : {Caso{7, 8, "PanelEmocoes"}, Caso{13, 14, "PanelReacoesClima"},
                           Caso{28, 29, "PanelPrimeiroRetorno"}, Caso{26, 26, "PanelDiagnostico"},
                           Caso{6, 6, "PanelDiagnostico"}, Caso{27, 27, "PanelProgramaTerapeutico"}}) {
         form->selecionarNo(c.escolhido);

@@ -196,6 +196,7 @@ void TVinculoCamposTest::cadaTipoDeCampo() {
     dados->LocalizaCliente(1);
     QCOMPARE(sexo->currentIndex(), -1);
     QCOMPARE(sexo->currentText(), QStringLiteral("Não informado"));
+    QCOMPARE(sexo->lineEdit()->cursorPosition(), 0);  // a text wider than the box shows its beginning
     QVERIFY(placebo->isChecked() && sangramento->isChecked());
     QCOMPARE(historia->toPlainText(), QStringLiteral("linha 1\nlinha 2"));
     QCOMPARE(comentarios->toPlainText(), QStringLiteral("texto forte"));
