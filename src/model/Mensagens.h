@@ -214,6 +214,39 @@ inline constexpr std::string_view kAnalisesAntigasSemMapa =
     "vazio.";
 inline constexpr std::string_view kMapaIdsIncompleto =
     "O arquivo %s não contém só pares de números: foram lidos os %d primeiros pares.";
+// Backup and restore of the clinical records ("Backup da ficha clínica").
+inline constexpr std::string_view kBackupEfetuado = "Backup efetuado com sucesso.";
+inline constexpr std::string_view kRestauracaoEfetuada = "Restauração efetuada com sucesso.";
+inline constexpr std::string_view kConfirmarRestauracao = "Os dados da ficha clínica serão perdidos. Continuar?";
+inline constexpr std::string_view kGravandoBackup = "Gravando backup da ficha clínica...";
+inline constexpr std::string_view kRestaurandoBackup = "Restaurando backup da ficha clínica...";
+// A PostgreSQL server keeps the records in no folder of this computer: its own tools back them up.
+inline constexpr std::string_view kBackupNoServidor =
+    "A ficha clínica está num servidor PostgreSQL, que não guarda os dados numa pasta deste computador. O backup "
+    "e a restauração são feitos pelo próprio servidor, com pg_dump e pg_restore: peça ao administrador do servidor.";
+inline constexpr std::string_view kBackupFalhou = "Não foi possível gravar o backup %s.\n%s";
+inline constexpr std::string_view kRestauracaoFalhou =
+    "Não foi possível restaurar o backup %s.\n%s\n\nA ficha clínica ficou como estava.";
+// Why an archive is not restored; the data folder is left as it was.
+inline constexpr std::string_view kBackupNaoEZip = "O arquivo não é um arquivo ZIP ou está incompleto.";
+inline constexpr std::string_view kBackupEntradaForaDaPasta =
+    "O arquivo contém a entrada \"%s\", que aponta para fora da pasta (\"..\").";
+inline constexpr std::string_view kBackupEntradaAbsoluta = "O arquivo contém a entrada \"%s\", com caminho absoluto.";
+inline constexpr std::string_view kBackupEntradaLink =
+    "O arquivo contém a entrada \"%s\", que é um link ou um arquivo especial.";
+inline constexpr std::string_view kBackupEntradaRepetida = "O arquivo contém mais de uma entrada com o nome \"%s\".";
+inline constexpr std::string_view kBackupEntradaGrande = "A entrada \"%s\" do arquivo tem mais de 4 GiB.";
+inline constexpr std::string_view kBackupEntradaIlegivel = "Não foi possível ler a entrada \"%s\" do arquivo.";
+inline constexpr std::string_view kBackupSemEspaco =
+    "Não há espaço livre suficiente em %s: a restauração precisa de %s bytes e há %s.";
+inline constexpr std::string_view kBackupSemFichaClinica = "O arquivo não contém a ficha clínica (%s).";
+inline constexpr std::string_view kBackupFichaDanificada = "A ficha clínica do arquivo não abre ou está danificada: %s";
+inline constexpr std::string_view kBackupFichaEmUso =
+    "A ficha clínica está aberta em outro programa. Feche-o e tente de novo.";
+inline constexpr std::string_view kBackupPastaComSubpastas =
+    "A pasta de dados %s contém subpastas ou links, que a restauração não copiaria.";
+// A file operation the system refused: the path and the system's text.
+inline constexpr std::string_view kErroSistemaArquivo = "%s: %s";
 }  // namespace msg
 
 // A message text of this header in Windows-1252 (no placeholders filled).
