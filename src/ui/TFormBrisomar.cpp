@@ -32,6 +32,7 @@
 #include "ui/TDialogos.h"
 #include "ui/TDicaListas.h"
 #include "ui/TAvisosFichaClinica.h"
+#include "ui/TBackupFichaClinica.h"
 #include "ui/TControladorAnalisesSalvas.h"
 #include "ui/TFormAbrirAnalise.h"
 #include "ui/TFormGravarAnalseButtonSave.h"
@@ -87,9 +88,18 @@ void TFormBrisomar::definirFichaClinica(TFichaClinica* ficha) {
 
 void TFormBrisomar::definirSemFichaClinica(const QString& motivo) {
     ficha_ = nullptr;
-    for (QAction* acao : {ActionClienteNovo, ActionClienteAbrir}) {
+    for (QAction* acao : {ActionClienteNovo, ActionClienteAbrir, ActionFerramentasBackupFichaClinicaGravar,
+                          ActionFerramentasBackupFichaClinicaRestaurar}) {
         acao->setEnabled(false);
         acao->setToolTip(motivo);
+    }
+}
+
+void TFormBrisomar::definirBackup(TBackupFichaClinica* backup) {
+    backup_ = backup;
+    for (QAction* acao : {ActionFerramentasBackupFichaClinicaGravar, ActionFerramentasBackupFichaClinicaRestaurar}) {
+        acao->setEnabled(backup_ != nullptr);
+        acao->setToolTip(backup_ != nullptr ? QString() : textoUi(msg::kAindaNaoDisponivel));
     }
 }
 
@@ -190,11 +200,17 @@ void TFormBrisomar::criarAcoes() {
     conectarComando(ActionFerramentasRepertorizacao, this, [this] { ModoRepertorizacao(); });
     conectarComando(ActionFerramentasMateriaMedica, this, [this] { ModoMateriaMedica(); });
     conectarComando(ActionFerramentasBusca, this, [this] { ModoBusca(); });
+    conectarComando(ActionFerramentasBackupFichaClinicaGravar, this, [this] {
+        if (backup_ != nullptr) backup_->gravar();
+    });
+    conectarComando(ActionFerramentasBackupFichaClinicaRestaurar, this, [this] {
+        if (backup_ != nullptr) backup_->restaurar([this] { return fecharPaciente(); });
+    });
     conectarComando(ActionFerramentasOpcoes, this, [this] { ActionFerramentasOpcoesExecute(); });
     conectarComando(ActionAjudaDicas, this, [this] { ActionAjudaDicasExecute(); });
     conectarComando(ActionAjudaSobre, this, [this] { ActionAjudaSobreExecute(); });
-    // Until their work joins the program: the patient commands (a clinical record), backup and
-    // restore, help topics and the updater.
+    // Until their work joins the program: the patient commands and backup and restore (a clinical
+    // record), help topics and the updater.
     for (QAction* acao : {ActionClienteNovo, ActionClienteAbrir, ActionFerramentasBackupFichaClinicaGravar,
                           ActionFerramentasBackupFichaClinicaRestaurar, ActionAjudaTopicos, ActionAjudaUpdate})
         marcarIndisponivel(acao);
@@ -492,10 +508,13 @@ void TFormBrisomar::ActionClienteAbrirExecute() {
     ActionClienteRemover->setEnabled(true);
 }
 
-void TFormBrisomar::ActionClienteFecharExecute() {
-    if (!fechando_ && !podeFecharAnalise()) return;
+void TFormBrisomar::ActionClienteFecharExecute() { fecharPaciente(); }
+
+bool TFormBrisomar::fecharPaciente() {
+    if (!fechando_ && !podeFecharAnalise()) return false;
     if (ficha_ != nullptr) ficha_->FechaFicha();
     depoisDeFecharPaciente();
+    return true;
 }
 
 void TFormBrisomar::ActionClienteRemoverExecute() {

@@ -28,6 +28,7 @@ class QMenuBar;
 class QResizeEvent;
 class QStackedWidget;
 class QToolBar;
+class TBackupFichaClinica;
 class TBarraStatus;
 class TControladorAnalisesSalvas;
 class TDicaListas;
@@ -58,6 +59,8 @@ public:
     void definirDocumentosMedicos(TFormDocumentoMedico* receituario, TFormDocumentoMedico* recibo);
     // Saving and opening analyses; from then on an unsaved analysis is never closed unasked.
     void definirAnalisesSalvas(TControladorAnalisesSalvas* analises);
+    // Backup and restore of the clinical records ("Gravar", "Restaurar").
+    void definirBackup(TBackupFichaClinica* backup);
     // The dialogs of the menus, created after this window.
     void definirDialogos(QDialog* formSobre, QDialog* formDicas);
     // The options dialog: what its OK changes (language, naming) every page follows.
@@ -132,6 +135,8 @@ private:
     void ActionClienteNovoExecute();
     void ActionClienteAbrirExecute();
     void ActionClienteFecharExecute();
+    // The close-patient steps; false when the doctor chose to keep the analysis on screen.
+    bool fecharPaciente();
     void ActionClienteRemoverExecute();
     void ActionImprimirReciboExecute();
     void ActionImprimirReceituarioExecute();
@@ -160,6 +165,7 @@ private:
     TFormDocumentoMedico* formReceituario_ = nullptr;
     TFormDocumentoMedico* formRecibo_ = nullptr;
     TControladorAnalisesSalvas* analisesSalvas_ = nullptr;
+    TBackupFichaClinica* backup_ = nullptr;
 
     bool construindo_ = true;
     bool fechando_ = false;

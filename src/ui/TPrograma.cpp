@@ -10,9 +10,12 @@
 
 #include "model/BExcecao.h"
 #include "model/Mensagens.h"
+#include "records/BBackupFichaClinica.h"
 #include "records/BConfiguracaoBanco.h"
 #include "records/BGerenciadorAnalises.h"
 #include "records/TDataModuleClientes.h"
+#include "ui/TBackupFichaClinica.h"
+#include "ui/TBarraStatus.h"
 #include "ui/TControladorAnalisesSalvas.h"
 #include "ui/TFormAbrirAnalise.h"
 #include "ui/TFormGravarAnalseButtonSave.h"
@@ -96,8 +99,10 @@ void TPrograma::criarFormularios() {
 
 void TPrograma::abrirFichaClinica() {
     try {
-        dataModule_ = std::make_unique<TDataModuleClientes>(BConfiguracaoBanco::doAlias(pastaPrograma_),
-                                                            &configuracoes_->medico().getMedico());
+        const BConfiguracaoBanco configuracao = BConfiguracaoBanco::doAlias(pastaPrograma_);
+        // A restore that was interrupted is finished or undone before the records open.
+        BBackupFichaClinica(configuracao).concluirRestauracaoPendente();
+        dataModule_ = std::make_unique<TDataModuleClientes>(configuracao, &configuracoes_->medico().getMedico());
     } catch (const BExcecao& erro) {
         dataModule_.reset();
         TDialogos::mostrarMensagem(deCp1252(mensagem(msg::kFichaClinicaNaoAberta, erro.getMensagem())));
@@ -113,6 +118,8 @@ void TPrograma::abrirFichaClinica() {
     janela->definirDocumentosMedicos(new TFormReceituario(medico, janela), new TFormRecibo(medico, janela));
     gerenciadorAnalises_ = std::make_unique<BGerenciadorAnalises>(*dataModule_, pastaPrograma_);
     janela->definirAnalisesSalvas(new TControladorAnalisesSalvas(interface_, *gerenciadorAnalises_, *dataModule_, janela));
+    janela->definirBackup(new TBackupFichaClinica(*dataModule_, formClientes, configuracoes_->settings(),
+                                                  *static_cast<TBarraStatus*>(janela->statusBar()), janela));
 }
 
 void TPrograma::rodar() {

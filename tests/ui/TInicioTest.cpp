@@ -33,6 +33,7 @@
 #include "RegistroTestes.h"
 #include "model/Mensagens.h"
 #include "records/BBancoFichaClinica.h"
+#include "records/BTabela.h"
 #include "records/TDataModuleClientes.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TBarraCapitulos.h"
@@ -82,6 +83,7 @@ private slots:
     void fichaClinicaQueNaoAbreNaoEncerraOPrograma_data();
     void fichaClinicaQueNaoAbreNaoEncerraOPrograma();
     void pastaDeDadosSomenteLeitura();
+    void restauracaoInterrompidaTerminaAoIniciar();
     void todoComandoHabilitadoFazAlgo();
     void janelaLembraOndeEstava();
     void barrasCabemNoMenorTamanho();
@@ -247,6 +249,11 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         return janela->findChild<QStackedWidget*>(QStringLiteral("PanelModos"))->currentWidget()->objectName();
     };
     auto modal = [&teste](const QString& nome) { return teste.dialogos.modais.contains(nome); };
+    auto ultimaMensagem = [&teste] { return teste.dialogos.mensagens.empty() ? QString() : teste.dialogos.mensagens.back().texto; };
+    // Backups go to a folder of the test.
+    QTemporaryDir backups;
+    const QString arquivoBackup = backups.filePath(QStringLiteral("backup.zip"));
+    const QString perguntaRestauracao = QStringLiteral("Os dados da ficha clínica serão perdidos. Continuar?");
     QLineEdit campo;
     QTemporaryDir pastaPdf;
     QSignalSpy fechada(janela, &TFormBrisomar::fechada);
@@ -305,8 +312,27 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
          [&] { return painel() == QLatin1String("PanelRepertorizacao"); }},
         {"ActionFerramentasMateriaMedica", Estado::Efeito, {}, [&] { return painel() == QLatin1String("PanelMateriaMedica"); }},
         {"ActionFerramentasBusca", Estado::Efeito, {}, [&] { return painel() == QLatin1String("PanelBusca"); }},
-        {"ActionFerramentasBackupFichaClinicaGravar", Estado::Indisponivel, {}, {}},
-        {"ActionFerramentasBackupFichaClinicaRestaurar", Estado::Indisponivel, {}, {}},
+        {"ActionFerramentasBackupFichaClinicaGravar", Estado::Efeito,
+         [&] {
+             teste.dialogos.responderModal = [&](QDialog& d) {
+                 if (auto* arquivo = qobject_cast<QFileDialog*>(&d)) arquivo->selectFile(arquivoBackup);
+             };
+         },
+         [&] {
+             return modal(QStringLiteral("SaveDialogBackup")) && QFileInfo(arquivoBackup).size() > 0 &&
+                    ultimaMensagem() == QStringLiteral("Backup efetuado com sucesso.");
+         }},
+        // "Não" to the question: the data stays, and no file is asked for.
+        {"ActionFerramentasBackupFichaClinicaRestaurar", Estado::Efeito,
+         [&] {
+             teste.dialogos.modais.clear();
+             teste.dialogos.responderMensagem = [&](const RegistroDialogos::Mensagem& m) {
+                 if (m.texto == perguntaRestauracao) return QMessageBox::No;
+                 return m.botoes.testFlag(QMessageBox::Yes) && !m.botoes.testFlag(QMessageBox::Ok) ? QMessageBox::Yes
+                                                                                                   : QMessageBox::Ok;
+             };
+         },
+         [&] { return ultimaMensagem() == perguntaRestauracao && !modal(QStringLiteral("OpenDialogBackup")); }},
         {"ActionFerramentasOpcoes", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormOpcoes")); }},
         {"ActionAjudaTopicos", Estado::Indisponivel, {}, {}},
         {"ActionAjudaDicas", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormDicas")); }},
@@ -393,6 +419,26 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         // Back to no patient between commands.
         if (fecharPaciente->isEnabled()) fecharPaciente->trigger();
     }
+}
+
+void TInicioTest::restauracaoInterrompidaTerminaAoIniciar() {
+    // A restore killed between its two renames: the old records aside, the new ones complete and marked.
+    ProgramaDeTeste teste;
+    const fs::path pasta = teste.pasta().pasta();
+    for (const auto& [subpasta, nome] : {std::pair{"dados.anterior", "Antigo"}, std::pair{"dados.restauracao", "Novo"}}) {
+        TDataModuleClientes m(BConfiguracaoBanco::sqlite(QString::fromStdString((pasta / subpasta / "FichaClinica.db").string())));
+        m.NovoCliente();
+        m.TableClientes().setTexto(QStringLiteral("Nome"), nome);
+        m.TableClientes().gravar();
+    }
+    std::ofstream(pasta / "dados.restauracao.pronta");
+    QVERIFY(teste.iniciar());
+    TDataModuleClientes* modulo = teste.programa().dataModuleClientes();
+    QVERIFY(modulo != nullptr);
+    QCOMPARE(modulo->ListaNomesClientes(false), std::vector<std::string>{"Novo"});
+    QVERIFY(teste.dialogos.mensagens.empty());
+    for (const char* sobra : {"dados.anterior", "dados.restauracao", "dados.restauracao.pronta"})
+        QVERIFY2(!fs::exists(pasta / sobra), sobra);
 }
 
 void TInicioTest::janelaLembraOndeEstava() {
