@@ -81,6 +81,9 @@ inline constexpr std::string_view kFichaClinicaNaoAberta =
     "paciente ficam desativados.";
 inline constexpr std::string_view kSemFichaClinica = "A ficha clínica não pôde ser aberta: %s";
 inline constexpr std::string_view kLembreteBackup = "Lembre-se de fazer Backup na próxima abertura do programa.";
+// Help and the updater ("Tópicos", "Verificar atualizações").
+inline constexpr std::string_view kAjudaNaoEncontrada = "Não foi possível abrir a ajuda: %s não encontrado.";
+inline constexpr std::string_view kAtualizadorNaoEncontrado = "Could not find calvindo-update.";
 inline constexpr std::string_view kDadosMedicoIncompletos =
     "Alguns dados do médico devem ser preenchidos.\nPara modificar posteriormente estes dados acesse "
     "Ferramentas|Opções";

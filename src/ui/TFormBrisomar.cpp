@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,12 +33,14 @@
 #include "ui/TBarraStatus.h"
 #include "ui/TDialogos.h"
 #include "ui/TDicaListas.h"
+#include "ui/TAtualizador.h"
 #include "ui/TAvisosFichaClinica.h"
 #include "ui/TBackupFichaClinica.h"
 #include "ui/TControladorAnalisesSalvas.h"
 #include "ui/TFormAbrirAnalise.h"
 #include "ui/TFormGravarAnalseButtonSave.h"
 #include "ui/TFichaClinica.h"
+#include "ui/TFormAjuda.h"
 #include "ui/TFormDocumentoMedico.h"
 #include "ui/TFormOpcoes.h"
 #include "ui/TGeometriaJanela.h"
@@ -47,7 +51,11 @@
 
 TFormBrisomar::TFormBrisomar(BInterfaceSintomas& interfaceSintomas, BConfiguracoes& configuracoes,
                              const QString& pastaPrograma, QWidget* pai)
-    : QMainWindow(pai), interface_(interfaceSintomas), configuracoes_(configuracoes), pastaPrograma_(pastaPrograma) {
+    : QMainWindow(pai),
+      interface_(interfaceSintomas),
+      configuracoes_(configuracoes),
+      pastaPrograma_(pastaPrograma),
+      pastaAtualizador_(QCoreApplication::applicationDirPath()) {
     setObjectName(QStringLiteral("FormBrisomar"));
     setWindowTitle(QStringLiteral("Calvindo"));
     StatusBar = new TBarraStatus(this);
@@ -57,6 +65,7 @@ TFormBrisomar::TFormBrisomar(BInterfaceSintomas& interfaceSintomas, BConfiguraco
     criarBarraFerramentas();
     criarPaginas();
     conectarPaginas();
+    formAjuda_ = new TFormAjuda(QDir(pastaPrograma_).filePath(QStringLiteral("html/ajuda")), this);
 
     TGeometriaJanela::restaurar(*this, configuracoes_.settings());
 
@@ -207,12 +216,13 @@ void TFormBrisomar::criarAcoes() {
         if (backup_ != nullptr) backup_->restaurar([this] { return fecharPaciente(); });
     });
     conectarComando(ActionFerramentasOpcoes, this, [this] { ActionFerramentasOpcoesExecute(); });
+    conectarComando(ActionAjudaTopicos, this, [this] { ActionAjudaTopicosExecute(); });
+    conectarComando(ActionAjudaUpdate, this, [this] { ActionAjudaUpdateExecute(); });
     conectarComando(ActionAjudaDicas, this, [this] { ActionAjudaDicasExecute(); });
     conectarComando(ActionAjudaSobre, this, [this] { ActionAjudaSobreExecute(); });
-    // Until their work joins the program: the patient commands and backup and restore (a clinical
-    // record), help topics and the updater.
+    // Until a clinical record joins the program: the patient commands and backup and restore.
     for (QAction* acao : {ActionClienteNovo, ActionClienteAbrir, ActionFerramentasBackupFichaClinicaGravar,
-                          ActionFerramentasBackupFichaClinicaRestaurar, ActionAjudaTopicos, ActionAjudaUpdate})
+                          ActionFerramentasBackupFichaClinicaRestaurar})
         marcarIndisponivel(acao);
 }
 
@@ -568,6 +578,20 @@ void TFormBrisomar::ActionFerramentasOpcoesExecute() {
     if (formOpcoes_ != nullptr) formOpcoes_->executar();
 }
 
+QString TFormBrisomar::paginaAjuda() const {
+    const QWidget* frente = PanelModos->currentWidget();
+    if (frente == PanelFichaClinica) return QLatin1String(TFormAjuda::kFichaClinica);
+    if (frente == paginaMateriaMedica_) return QLatin1String(TFormAjuda::kMateriaMedica);
+    if (frente == paginaBusca_) return QLatin1String(TFormAjuda::kBusca);
+    return QLatin1String(paginaRepertorizacao_->abaRepertorioAtiva() ? TFormAjuda::kRepertorio : TFormAjuda::kAnalise);
+}
+
+void TFormBrisomar::ActionAjudaTopicosExecute() { formAjuda_->mostrarTopico(paginaAjuda()); }
+
+void TFormBrisomar::ActionAjudaUpdateExecute() {
+    if (!TAtualizador::iniciar(pastaAtualizador_)) TDialogos::mostrarMensagem(textoUi(msg::kAtualizadorNaoEncontrado));
+}
+
 void TFormBrisomar::ActionAjudaDicasExecute() {
     if (formDicas_ != nullptr) TDialogos::executarModal(*formDicas_);
 }
@@ -624,8 +648,9 @@ void TFormBrisomar::closeEvent(QCloseEvent* evento) {
     // A failing record operation is shown; the window closes all the same.
     TDialogos::protegido([this] { ActionClienteFecharExecute(); });
     if (ficha_ != nullptr) TDialogos::protegido([this] { ficha_->FecharFormulario(); });
-    // The run-time buttons of the chapter tool bars go with their pages; the help viewer wrapper
-    // is freed here when help joins the program.
+    // The run-time buttons of the chapter tool bars go with their pages; the help window closes
+    // with the program.
+    formAjuda_->close();
     TDialogos::mostrarMensagem(textoUi(msg::kLembreteBackup));
     emit fechada();
 }

@@ -34,6 +34,7 @@ class TControladorAnalisesSalvas;
 class TDicaListas;
 class TFormDocumentoMedico;
 class TFichaClinica;
+class TFormAjuda;
 class TFormOpcoes;
 class TNavegador;
 class TPaginaBusca;
@@ -65,6 +66,8 @@ public:
     void definirDialogos(QDialog* formSobre, QDialog* formDicas);
     // The options dialog: what its OK changes (language, naming) every page follows.
     void definirFormOpcoes(TFormOpcoes* formOpcoes);
+    // The folder where "Verificar atualizações" looks for calvindo-update (the executable's by default).
+    void definirPastaAtualizador(const QString& pasta) { pastaAtualizador_ = pasta; }
 
     // Shows the window where it was at the end of the last run (maximised when it was); the
     // first run at 780 x 570, centred.
@@ -93,6 +96,9 @@ public:
     TPaginaRepertorizacao& paginaRepertorizacao() const { return *paginaRepertorizacao_; }
     TPaginaMateriaMedica& paginaMateriaMedica() const { return *paginaMateriaMedica_; }
     TPaginaBusca& paginaBusca() const { return *paginaBusca_; }
+    TFormAjuda& formAjuda() const { return *formAjuda_; }
+    // The help page of what is in front: the mode, and in the repertorization mode its tab.
+    QString paginaAjuda() const;
 
     // Shows a local file in a browser of the window.
     static void Navegar(TNavegador* navegador, const QString& caminho);
@@ -144,6 +150,8 @@ private:
     // Enables or disables the two case-summary commands.
     void ativarSumario(bool ativo);
     void ActionFerramentasOpcoesExecute();
+    void ActionAjudaTopicosExecute();
+    void ActionAjudaUpdateExecute();
     void ActionAjudaDicasExecute();
     void ActionAjudaSobreExecute();
     void EditarRecortar();
@@ -166,6 +174,8 @@ private:
     TFormDocumentoMedico* formRecibo_ = nullptr;
     TControladorAnalisesSalvas* analisesSalvas_ = nullptr;
     TBackupFichaClinica* backup_ = nullptr;
+    TFormAjuda* formAjuda_ = nullptr;
+    QString pastaAtualizador_;
 
     bool construindo_ = true;
     bool fechando_ = false;

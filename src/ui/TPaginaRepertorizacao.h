@@ -44,6 +44,8 @@ public:
     bool temSintomasNaAnalise() const;
     // The tab "Repertório" in front.
     void mostrarAbaRepertorio();
+    // Whether the tab "Repertório" is in front (not "Repertorização" or "Resultados").
+    bool abaRepertorioAtiva() const;
     // After a resize: the panels re-proportioned, the shown symptom written for the new width.
     void atualizarLayout();
     // From now on the page is closing: no more rewriting on resizes or selections.
@@ -84,7 +86,6 @@ private:
     void atualizarSintomaMostrado();
     void adicionarSelecionado();
     void mostrarResultados(bool visivel);
-    bool abaRepertorioAtiva() const;
 
     BInterfaceSintomas& interface_;
     TBarraStatus& barra_;
