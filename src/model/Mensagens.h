@@ -162,6 +162,7 @@ inline constexpr std::string_view kFonteTemaDesconhecido = "tema %d não existe 
 inline constexpr std::string_view kFonteExpressaoSemTexto = "expressão sem texto em inglês e em português.";
 inline constexpr std::string_view kFonteExpressaoDesconhecida = "expressão %d não existe em %s.";
 inline constexpr std::string_view kFontePaginaInexistente = "a página \"%s\" não existe.";
+inline constexpr std::string_view kFonteFiguraInexistente = "a figura \"%s\" não existe.";
 inline constexpr std::string_view kFonteSemRepertorios = "nenhuma pasta de repertório.";
 
 // The clinical-record database.

@@ -52,7 +52,7 @@ TFormAjuda::TFormAjuda(const QString& pastaAjuda, QWidget* pai)
     layout->setSpacing(0);
     layout->addWidget(ToolBarAjuda);
     layout->addWidget(TextBrowserAjuda, 1);
-    resize(720, 560);
+    resize(860, 640);
 
     connect(TextBrowserAjuda, &QTextBrowser::backwardAvailable, ActionAjudaVoltar, &QAction::setEnabled);
     connect(TextBrowserAjuda, &QTextBrowser::forwardAvailable, ActionAjudaAvancar, &QAction::setEnabled);

@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
                                                                QDir(pasta).filePath(QStringLiteral("medico.ini"))));
     if (!programa.iniciar()) return 1;
     TFormBrisomar* janela = programa.formBrisomar();
-    janela->resize(900, 620);
+    janela->resize(780, 560);
     janela->show();
     QTest::qWaitForWindowExposed(janela);
     BRepertorio& repertorio = programa.interfaceSintomas().repertorioAtivo();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -31,6 +33,8 @@ constexpr const char* kPastaHtml = "html";
 constexpr const char* kMedico = "medico.ini";
 constexpr const char* kDicas = "dicas.txt";
 constexpr const char* kInicio = "start.html";
+// The help pages: html/ajuda/*.html, UTF-8 text whose links and pictures are checked.
+constexpr std::string_view kPastaAjuda = "ajuda/";
 // Longest tip of the day, in bytes.
 constexpr std::int32_t kTamanhoMaximoDica = 999;
 // The html assets every data set holds (paths under html/).
@@ -124,6 +128,28 @@ std::vector<std::string> nomesRepertorios(const fs::path& pastaDados) {
     return nomes;
 }
 
+// A help page: UTF-8 text of Windows-1252 characters whose every local link (href) and picture (src)
+// names a file of the data set, relative to the page's folder. Links with a scheme ("http:") and
+// links within the page ("#...") are not checked.
+void verificarPaginaAjuda(const ConstrutorDemo::Arquivos& arquivos, const std::string& origem) {
+    const FonteTexto pagina(origem, arquivos.at(origem));
+    const fs::path pasta = fs::path(origem).parent_path();
+    static const std::regex referencia("(href|src)=\"([^\"]*)\"");
+    const auto& linhas = pagina.linhas();
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        for (auto it = std::sregex_iterator(linhas[i].begin(), linhas[i].end(), referencia); it != std::sregex_iterator();
+             ++it) {
+            const std::string alvo = (*it)[2].str();
+            if (alvo.empty() || alvo.front() == '#' || alvo.find(':') != std::string::npos) continue;
+            const std::string arquivo = (pasta / alvo.substr(0, alvo.find('#'))).lexically_normal().generic_string();
+            if (arquivos.contains(arquivo)) continue;
+            const bool figura = (*it)[1].str() == "src";
+            pagina.erro(static_cast<int>(i) + 1,
+                        mensagem(figura ? msg::kFonteFiguraInexistente : msg::kFontePaginaInexistente, alvo));
+        }
+    }
+}
+
 // The html assets: copied as they are, except the tips (converted) and the start page (checked).
 void adicionarHtml(ConstrutorDemo::Arquivos& arquivos, const fs::path& pastaDados, const std::set<std::string>& paginas) {
     const fs::path pasta = pastaDados / kPastaHtml;
@@ -164,6 +190,9 @@ void adicionarHtml(ConstrutorDemo::Arquivos& arquivos, const fs::path& pastaDado
         }
         arquivos[origem] = std::move(bytes);
     }
+    for (const std::string& relativo : relativos)
+        if (relativo.starts_with(kPastaAjuda) && relativo.ends_with(".html"))
+            verificarPaginaAjuda(arquivos, std::string(kPastaHtml) + "/" + relativo);
 }
 
 // Writes every file beside its target, then renames them all into place.
