@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -321,6 +322,63 @@ TEST_F(DemoTest, BookPagesExistForEveryRootAndTheirLinksResolve) {
         EXPECT_TRUE(fs::exists(*pasta_ / "html" / (*it)[1].str())) << (*it)[1].str();
 }
 
+// The help pages as the build lays them out: one page per topic, each with its title and at least
+// 150 words of text, all reached from the index, and every link and picture found in the folder.
+TEST_F(DemoTest, HelpPagesCoverEveryTopicAndTheirLinksAndPicturesResolve) {
+    const fs::path ajuda = *pasta_ / "html" / "ajuda";
+    const std::pair<const char*, const char*> topicos[] = {
+        {"primeiros-passos.html", "Primeiros passos"},
+        {"repertorio.html", "A página do repertório"},
+        {"analise.html", "Análise, filtros e pesos"},
+        {"analises-salvas.html", "Análises salvas"},
+        {"materia-medica.html", "A matéria médica e a comparação"},
+        {"busca.html", "A página de busca"},
+        {"ficha-clinica.html", "Pacientes e ficha clínica"},
+        {"receituario.html", "Receituário, recibo e impressão"},
+        {"backup.html", "Backup e restauração"},
+        {"opcoes.html", "Opções"},
+        {"teclado.html", "O teclado"},
+    };
+    // The words of a page's text: what is left between the tags, entities counted as letters.
+    auto palavras = [](const std::string& html) {
+        const std::size_t inicio = html.find("<body>");
+        const std::string corpo = std::regex_replace(html.substr(inicio == std::string::npos ? 0 : inicio),
+                                                     std::regex("<[^>]*>"), " ");
+        int n = 0;
+        bool dentro = false;
+        for (unsigned char c : corpo) {
+            const bool letra = std::isalnum(c) || c >= 0x80 || c == '&';
+            if (letra && !dentro) ++n;
+            dentro = letra;
+        }
+        return n;
+    };
+    const std::string indice = lerArquivo(ajuda / "index.html");
+    for (const auto& [arquivo, titulo] : topicos) {
+        SCOPED_TRACE(arquivo);
+        ASSERT_TRUE(fs::is_regular_file(ajuda / arquivo));
+        const std::string pagina = lerArquivo(ajuda / arquivo);
+        EXPECT_NE(pagina.find(std::string("<title>Ajuda do Calvindo - ") + titulo + "</title>"), std::string::npos);
+        EXPECT_NE(pagina.find(std::string("<h1>") + titulo + "</h1>"), std::string::npos);
+        EXPECT_GE(palavras(pagina), 150);
+        EXPECT_NE(indice.find(std::string("href=\"") + arquivo + "\""), std::string::npos) << "missing from the index";
+    }
+    const std::regex referencia("(href|src)=\"([^\"]*)\"");
+    int figuras = 0;
+    for (const auto& entrada : fs::directory_iterator(ajuda)) {
+        if (entrada.path().extension() != ".html") continue;
+        const std::string texto = lerArquivo(entrada.path());
+        for (auto it = std::sregex_iterator(texto.begin(), texto.end(), referencia); it != std::sregex_iterator(); ++it) {
+            std::string alvo = (*it)[2].str();
+            if (alvo.empty() || alvo.front() == '#' || alvo.find(':') != std::string::npos) continue;
+            alvo = alvo.substr(0, alvo.find('#'));
+            EXPECT_TRUE(fs::is_regular_file(ajuda / alvo)) << entrada.path().filename() << " -> " << alvo;
+            if ((*it)[1].str() == "src") ++figuras;
+        }
+    }
+    EXPECT_GT(figuras, 10);
+}
+
 TEST_F(DemoTest, BookPageFollowsTheTemplate) {
     const std::string acon = lerArquivo(*pasta_ / "html/br/acon.html");
     EXPECT_TRUE(acon.starts_with("<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
@@ -522,6 +580,14 @@ TEST_F(DemoFontesTest, BadSourcesAreRejectedNamingFileAndLine) {
          "materia-medica/afinidades.tsv, linha 1: 0 fora da faixa de 1 a 4."},
         {"html/start.html", "<a href=\"br/con.html\">Conium</a>\n",
          "html/start.html, linha 1: a página \"con.html\" não existe."},
+        {"html/ajuda/index.html", "<p>Veja\n<a href=\"busca.html#geral\">a busca</a></p>\n",
+         "html/ajuda/index.html, linha 2: a página \"busca.html#geral\" não existe."},
+        {"html/ajuda/index.html", "<img src=\"imagens/janela.png\" alt=\"Janela\">\n",
+         "html/ajuda/index.html, linha 1: a figura \"imagens/janela.png\" não existe."},
+        {"html/ajuda/index.html", "<a href=\"../br/nada.html\">x</a>\n",
+         "html/ajuda/index.html, linha 1: a página \"../br/nada.html\" não existe."},
+        {"html/ajuda/index.html", "<p>Índice\r\n",
+         "html/ajuda/index.html, linha 1: caractere de controle (código 13)."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
@@ -530,6 +596,24 @@ TEST_F(DemoFontesTest, BadSourcesAreRejectedNamingFileAndLine) {
         EXPECT_EQ(erroDaConstrucao(), cp(c.mensagem));
         EXPECT_FALSE(fs::exists(saida_)) << "a rejected build writes nothing";
     }
+}
+
+TEST_F(DemoFontesTest, HelpPagesAreCopiedAsWrittenWhenTheirLinksResolve) {
+    // Links to pages and pictures of the data set, relative to the page, within the page or to the
+    // web; the page stays UTF-8.
+    const std::string pagina =
+        "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"ajuda.css\"></head><body>\n"
+        "<p>Página: <a href=\"busca.html#geral\">busca</a>, <a href=\"#topo\">topo</a>, "
+        "<a href=\"../start.html\">início</a>, <a href=\"https://exemplo.org/x\">fora</a></p>\n"
+        "<img src=\"imagens/janela.png\" alt=\"\"><img src=\"../complemento.png\" alt=\"\">\n"
+        "</body></html>\n";
+    escrever("html/ajuda/index.html", pagina);
+    escrever("html/ajuda/busca.html", "<p>Busca</p>\n");
+    escrever("html/ajuda/ajuda.css", "body { }\n");
+    escrever("html/ajuda/imagens/janela.png", "png");
+    ASSERT_EQ(erroDaConstrucao(), "(nada lançado)");
+    EXPECT_EQ(lerArquivo(saida_ / "html/ajuda/index.html"), pagina);
+    EXPECT_EQ(lerArquivo(saida_ / "html/ajuda/imagens/janela.png"), "png");
 }
 
 TEST_F(DemoFontesTest, RelationshipTextLongerThanTheFormatAllowsIsRejected) {

@@ -37,6 +37,7 @@
 #include "records/TDataModuleClientes.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TBarraCapitulos.h"
+#include "ui/TFormAjuda.h"
 #include "ui/TFormBrisomar.h"
 #include "ui/TPrograma.h"
 
@@ -334,9 +335,25 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
          },
          [&] { return ultimaMensagem() == perguntaRestauracao && !modal(QStringLiteral("OpenDialogBackup")); }},
         {"ActionFerramentasOpcoes", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormOpcoes")); }},
-        {"ActionAjudaTopicos", Estado::Indisponivel, {}, {}},
+        // The help page of the mode in front, in the help window.
+        {"ActionAjudaTopicos", Estado::Efeito,
+         [&] {
+             janela->ModoBusca();
+             const fs::path ajuda = teste.pasta().pasta() / "html" / "ajuda";
+             fs::create_directories(ajuda);
+             std::ofstream(ajuda / "busca.html") << "<html><head><title>Busca</title></head><body>Busca</body></html>";
+         },
+         [&] {
+             const TFormAjuda& ajuda = janela->formAjuda();
+             return ajuda.isVisible() && ajuda.paginaAtual() == QLatin1String("busca.html") &&
+                    ajuda.windowTitle() == QLatin1String("Busca");
+         }},
         {"ActionAjudaDicas", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormDicas")); }},
         {"ActionAjudaUpdate", Estado::Oculta, {}, {}},
+        // The help window's own commands.
+        {"ActionAjudaVoltar", Estado::NoFormulario, {}, {}},
+        {"ActionAjudaAvancar", Estado::NoFormulario, {}, {}},
+        {"ActionAjudaIndice", Estado::NoFormulario, {}, {}},
         {"ActionAjudaSobre", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormSobre")); }},
         {"ActionCriarSinonimo", Estado::DesligadaAgora, {}, {}},
         {"ActionAbrirAnalise", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormAbrirAnalise")); }},
