@@ -23,10 +23,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -78,6 +80,8 @@ void copiarPasta(const QString& origem, const QString& destino) {
 
 class Capturas {
 public:
+    static constexpr int kLarguraMaxima = 780;
+
     Capturas(const QString& pasta, const QString& saida) : pasta_(pasta), saida_(saida) {
         QDir().mkpath(saida_);
         // Dialogs shown through the program's own function: each scene says what to do with its dialog.
@@ -102,13 +106,19 @@ public:
     void salvar(QWidget* widget, const QString& nome) {
         QApplication::processEvents();
         const QString arquivo = QDir(saida_).filePath(nome + QStringLiteral(".png"));
-        widget->grab().save(arquivo);
+        // At most as wide as the help window shows without scrolling.
+        QPixmap figura = widget->grab();
+        if (figura.width() > kLarguraMaxima) figura = figura.scaledToWidth(kLarguraMaxima, Qt::SmoothTransformation);
+        // Screens have few colours: a palette of 256 keeps them sharp at a fraction of the size.
+        figura.toImage()
+            .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+            .save(arquivo, "PNG", 0);
         std::printf("captura: %s\n", qPrintable(arquivo));
     }
     // A dialog shown as it would be on screen, then saved.
     void salvarDialogo(QDialog& dialogo, const QString& nome) {
         dialogo.show();
-        QTest::qWaitForWindowExposed(&dialogo);
+        if (!QTest::qWaitForWindowExposed(&dialogo)) std::fprintf(stderr, "janela não exposta: %s\n", qPrintable(nome));
         QTest::qWait(200);
         salvar(&dialogo, nome);
     }
@@ -122,7 +132,8 @@ private:
 
 void esperarNavegadores(QWidget* raiz) {
     for (QWebEngineView* v : raiz->findChildren<QWebEngineView*>())
-        if (v->isVisible()) QTest::qWaitFor([v] { return !v->page()->isLoading(); }, 15000);
+        if (v->isVisible() && !QTest::qWaitFor([v] { return !v->page()->isLoading(); }, 15000))
+            std::fprintf(stderr, "página ainda carregando: %s\n", qPrintable(v->url().toString()));
     QTest::qWait(700);
 }
 
@@ -182,7 +193,7 @@ int main(int argc, char** argv) {
     TFormBrisomar* janela = programa.formBrisomar();
     janela->resize(780, 560);
     janela->show();
-    QTest::qWaitForWindowExposed(janela);
+    if (!QTest::qWaitForWindowExposed(janela)) return 1;
     BRepertorio& repertorio = programa.interfaceSintomas().repertorioAtivo();
     BMateriaMedica& mm = programa.interfaceSintomas().obterMateriaMedica();
 
@@ -225,7 +236,6 @@ int main(int argc, char** argv) {
 
     // The repertorization of her case.
     janela->ModoRepertorizacao();
-    TPaginaRepertorizacao& repertorizacao = janela->paginaRepertorizacao();
     for (int id : {kSintomaPesar, kSintomaChoroConsolo, kSintomaDorSol, kSintomaDesejoSal}) {
         janela->MostrarSintoma(*repertorio.sintomaPorId(id));
         filho<QPushButton>(janela, "ButtonAdicionaSintoma")->click();
@@ -245,8 +255,6 @@ int main(int argc, char** argv) {
         pesos->topLevelItem(0)->setText(1, QStringLiteral("3"));
         pesos->topLevelItem(1)->setText(1, QStringLiteral("2"));
         c.salvarDialogo(d, QStringLiteral("filtros"));
-        abas->setCurrentIndex(0);
-        c.salvarDialogo(d, QStringLiteral("filtro-combinado"));
         d.reject();
         return static_cast<int>(QDialog::Rejected);
     };
@@ -280,8 +288,6 @@ int main(int argc, char** argv) {
     TAbasComparacao& comparacao = materiaMedica.comparacao();
     comparacao.adicionar({mm.medicamentoPorAbreviatura("ign"), mm.medicamentoPorAbreviatura("nat-m"),
                           mm.medicamentoPorAbreviatura("puls")});
-    QTest::qWait(300);
-    c.salvar(janela, QStringLiteral("comparacao-lista"));
     comparacao.barraCapitulos().acaoMarcarTodos()->trigger();
     comparacao.comparar();
     esperarNavegadores(janela);
@@ -291,25 +297,26 @@ int main(int argc, char** argv) {
     // The search page.
     janela->ModoBusca();
     auto* abasBusca = filho<QTabWidget>(janela, "PageControlBusca");
-    abasBusca->setCurrentWidget(filho<QWidget>(janela, "TabSheetBuscaGeral"));
-    auto* pesquisa = filho<QLineEdit>(janela, "EditPesquisar");
-    pesquisa->setText(QStringLiteral("consolo"));
-    filho<QPushButton>(janela, "ButtonPesquisar")->click();
-    QTest::qWait(300);
-    c.salvar(janela, QStringLiteral("busca-geral"));
     abasBusca->setCurrentWidget(filho<QWidget>(janela, "TabSheetBuscaTematica"));
-    if (auto* temas = filho<QTreeWidget>(janela, "TreeViewTemas"); temas->topLevelItemCount() > 1) {
-        QTreeWidgetItem* tema = temas->topLevelItem(1);
-        tema->setExpanded(true);
-        temas->setCurrentItem(tema->childCount() > 0 ? tema->child(0) : tema);
+    if (auto* temas = filho<QTreeWidget>(janela, "TreeViewTemas")) {
+        const QList<QTreeWidgetItem*> tristeza = temas->findItems(QStringLiteral("TRISTEZA"), Qt::MatchExactly);
+        if (!tristeza.isEmpty()) {
+            tristeza.front()->setExpanded(true);
+            temas->setCurrentItem(tristeza.front());
+        }
     }
     QTest::qWait(300);
     c.salvar(janela, QStringLiteral("busca-tematica"));
+    abasBusca->setCurrentWidget(filho<QWidget>(janela, "TabSheetBuscaGeral"));
+    filho<QLineEdit>(janela, "EditPesquisar")->setText(QStringLiteral("consolo"));
+    filho<QPushButton>(janela, "ButtonPesquisar")->click();
+    QTest::qWait(300);
+    c.salvar(janela, QStringLiteral("busca-geral"));
 
     // The prescription.
     acionar(janela, "ActionImprimirReceituario");
     if (auto* receituario = janela->findChild<QDialog*>(QStringLiteral("FormReceituario"))) {
-        QTest::qWaitForWindowExposed(receituario);
+        if (!QTest::qWaitForWindowExposed(receituario)) return 1;
         filho<QLineEdit>(receituario, "EditRemedio1")->setText(QStringLiteral("Ignatia amara 30CH"));
         filho<QLineEdit>(receituario, "EditComplemento1")->setText(QStringLiteral("glóbulos, 1 tubo"));
         filho<QLineEdit>(receituario, "EditInstrucao1")
@@ -345,7 +352,7 @@ int main(int argc, char** argv) {
         formAjuda.resize(760, 600);
         for (const char* pagina : {TFormAjuda::kIndice, TFormAjuda::kAnalise}) {
             formAjuda.mostrarTopico(QLatin1String(pagina));
-            QTest::qWaitForWindowExposed(&formAjuda);
+            if (!QTest::qWaitForWindowExposed(&formAjuda)) return 1;
             QTest::qWait(400);
             c.salvar(&formAjuda, QStringLiteral("janela-ajuda-") + QFileInfo(QLatin1String(pagina)).completeBaseName());
         }
