@@ -80,7 +80,7 @@ void copiarPasta(const QString& origem, const QString& destino) {
 
 class Capturas {
 public:
-    static constexpr int kLarguraMaxima = 780;
+    static constexpr int kLarguraMaxima = 760;
 
     Capturas(const QString& pasta, const QString& saida) : pasta_(pasta), saida_(saida) {
         QDir().mkpath(saida_);
@@ -169,6 +169,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     saida = QDir(saida).absolutePath();
+    pastaOrigem = QDir(pastaOrigem).absolutePath();
 
     QTemporaryDir temporaria;
     const QString pasta = temporaria.filePath(QStringLiteral("calvindo"));
@@ -349,7 +350,6 @@ int main(int argc, char** argv) {
     if (janelaAjuda) {
         const QString ajuda = QDir(pastaOrigem).filePath(QStringLiteral("html/ajuda"));
         TFormAjuda formAjuda(ajuda, nullptr);
-        formAjuda.resize(760, 600);
         for (const char* pagina : {TFormAjuda::kIndice, TFormAjuda::kAnalise}) {
             formAjuda.mostrarTopico(QLatin1String(pagina));
             if (!QTest::qWaitForWindowExposed(&formAjuda)) return 1;
