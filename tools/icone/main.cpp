@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -17,9 +16,6 @@ int main(int argc, char** argv) {
                      "Grava PASTA/<TAMANHO>x<TAMANHO>/<nome>.png para cada TAMANHO em pixels.\n");
         return 2;
     }
-    // No display is needed to draw into a picture.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplicacao(argc, argv);
     const QString svg = QString::fromLocal8Bit(argv[1]);
     QSvgRenderer desenho(svg);
     if (!desenho.isValid()) {
