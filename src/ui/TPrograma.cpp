@@ -37,6 +37,10 @@ namespace {
 
 std::string caminhoNativo(const QString& caminho) { return QFile::encodeName(caminho).toStdString(); }
 
+QString caminhoQt(const std::filesystem::path& caminho) {
+    return QFile::decodeName(QByteArray::fromStdString(caminho.string()));
+}
+
 // The message of a failed start-up step after those already there, one blank line apart.
 void juntarAviso(std::string& avisos, const std::string& aviso) {
     if (aviso.empty()) return;
@@ -108,12 +112,9 @@ bool TPrograma::iniciar() {
     return false;
 }
 
-QString TPrograma::pastaEmQt(const std::filesystem::path& pasta) const {
-    return QFile::decodeName(QByteArray::fromStdString(pasta.string()));
-}
-
 void TPrograma::criarFormularios() {
-    formBrisomar_ = std::make_unique<TFormBrisomar>(interface_, *configuracoes_, pastaPrograma_, pastaEmQt(pastas_.paginas()));
+    formBrisomar_ =
+        std::make_unique<TFormBrisomar>(interface_, *configuracoes_, pastaPrograma_, caminhoQt(pastas_.paginas()));
     TFormBrisomar* janela = formBrisomar_.get();
     formSobre_ = new TFormSobre(janela);
     formOpcoes_ = new TFormOpcoes(*configuracoes_, interface_, janela);
@@ -146,7 +147,7 @@ std::string TPrograma::abrirFichaClinica() {
     janela->definirFichaClinica(formClientes);
     const BMedico& medico = configuracoes_->medico().getMedico();
     janela->definirDocumentosMedicos(new TFormReceituario(medico, janela), new TFormRecibo(medico, janela));
-    gerenciadorAnalises_ = std::make_unique<BGerenciadorAnalises>(*dataModule_, pastaEmQt(pastas_.gravacao()));
+    gerenciadorAnalises_ = std::make_unique<BGerenciadorAnalises>(*dataModule_, caminhoQt(pastas_.gravacao()));
     janela->definirAnalisesSalvas(new TControladorAnalisesSalvas(interface_, *gerenciadorAnalises_, *dataModule_, janela));
     janela->definirBackup(new TBackupFichaClinica(*dataModule_, formClientes, configuracoes_->settings(),
                                                   *static_cast<TBarraStatus*>(janela->statusBar()), janela));

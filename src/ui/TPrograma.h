@@ -63,7 +63,6 @@ private:
     // Opens the clinical records of the alias. A database that cannot be opened leaves the run
     // without the clinical record; the answer is then the message for the doctor (Windows-1252).
     std::string abrirFichaClinica();
-    QString pastaEmQt(const std::filesystem::path& pasta) const;
 
     QString pastaPrograma_;
     BPastasPrograma pastas_;

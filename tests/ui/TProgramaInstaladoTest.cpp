@@ -4,8 +4,9 @@
 // the program folder stays as it was. A user folder that cannot be made is said once at start-up
 // and the repertories stay usable.
 //
-// Root ignores permissions: run as root (as CI does), each case runs again in a process of the
-// user "nobody" with a home folder of its own.
+// Each case runs again in a process of its own with a home folder of its own (the user's data
+// folder is under it); root ignores permissions, so as root (as CI runs) that process is the user
+// "nobody"'s.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,13 +98,14 @@ private slots:
     void pastaDoUsuarioQueNaoPodeSerCriada();
 
 private:
-    // As root: runs the case again as "nobody" and checks that it passed; rodou is then true.
-    void rodarComoUsuarioComum(const char* caso, bool& rodou);
+    // Unless already in it, runs the case in a process of its own (as "nobody" when root) with a new
+    // home folder, and checks that it passed; rodou is then true.
+    void rodarIsolado(const char* caso, bool& rodou);
 };
 
-void TProgramaInstaladoTest::rodarComoUsuarioComum(const char* caso, bool& rodou) {
+void TProgramaInstaladoTest::rodarIsolado(const char* caso, bool& rodou) {
     rodou = false;
-    if (::geteuid() != 0 || !qEnvironmentVariableIsEmpty("CALVINDO_TESTE_SEM_ROOT")) return;
+    if (!qEnvironmentVariableIsEmpty("CALVINDO_TESTE_ISOLADO")) return;
     rodou = true;
     QTemporaryDir casa;
     QVERIFY(casa.isValid());
@@ -115,14 +117,19 @@ void TProgramaInstaladoTest::rodarComoUsuarioComum(const char* caso, bool& rodou
     ambiente.insert(QStringLiteral("TMPDIR"), casa.path());
     ambiente.remove(QStringLiteral("XDG_DATA_HOME"));
     ambiente.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    ambiente.insert(QStringLiteral("CALVINDO_TESTE_SEM_ROOT"), QStringLiteral("1"));
+    ambiente.insert(QStringLiteral("CALVINDO_TESTE_ISOLADO"), QStringLiteral("1"));
+    QStringList argumentos{QCoreApplication::applicationFilePath(), QStringLiteral("TProgramaInstaladoTest"),
+                           QString::fromLatin1(caso)};
+    if (::geteuid() == 0)
+        argumentos = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                 QStringLiteral("--init-groups")} + argumentos;
     QProcess filho;
     filho.setProcessEnvironment(ambiente);
     filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(QStringLiteral("setpriv"),
-                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--init-groups"),
-                 QCoreApplication::applicationFilePath(), QStringLiteral("TProgramaInstaladoTest"),
-                 QString::fromLatin1(caso)});
+    if (::geteuid() == 0)
+        filho.start(QStringLiteral("setpriv"), argumentos);
+    else
+        filho.start(argumentos.takeFirst(), argumentos);
     QVERIFY2(filho.waitForFinished(300000), "the run as an ordinary user did not end");
     const QByteArray saida = filho.readAll();
     QVERIFY2(filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0, saida.constData());
@@ -131,7 +138,7 @@ void TProgramaInstaladoTest::rodarComoUsuarioComum(const char* caso, bool& rodou
 
 void TProgramaInstaladoTest::gravaNaPastaDoUsuarioELeDepoisDeReiniciar() {
     bool rodou = false;
-    rodarComoUsuarioComum("gravaNaPastaDoUsuarioELeDepoisDeReiniciar", rodou);
+    rodarIsolado("gravaNaPastaDoUsuarioELeDepoisDeReiniciar", rodou);
     if (rodou) return;
     ProgramaDeTeste teste;
     const fs::path programa = teste.pasta().pasta();
@@ -209,7 +216,7 @@ void TProgramaInstaladoTest::gravaNaPastaDoUsuarioELeDepoisDeReiniciar() {
 
 void TProgramaInstaladoTest::pastaDoUsuarioQueNaoPodeSerCriada() {
     bool rodou = false;
-    rodarComoUsuarioComum("pastaDoUsuarioQueNaoPodeSerCriada", rodou);
+    rodarIsolado("pastaDoUsuarioQueNaoPodeSerCriada", rodou);
     if (rodou) return;
     ProgramaDeTeste teste;
     const fs::path programa = teste.pasta().pasta();
