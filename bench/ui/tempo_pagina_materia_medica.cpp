@@ -83,7 +83,7 @@ struct Bancada {
         interface.inicializar("Calvindo", true);
         barra = new TBarraStatus(&janela);
         janela.setStatusBar(barra);
-        pagina = new TPaginaMateriaMedica(interface, *configuracoes, pasta, *barra, &janela);
+        pagina = new TPaginaMateriaMedica(interface, *configuracoes, pasta, pasta, *barra, &janela);
         janela.setCentralWidget(pagina);
         janela.resize(1100, 760);
         janela.show();

@@ -1,5 +1,6 @@
-// calvindo: the desktop program. Runs from the program folder: the folder of the executable, or
-// the one named by the environment variable CALVINDO_PASTA.
+// calvindo: the desktop program. Runs from the program folder: the folder of the executable (links
+// followed, so /usr/bin/calvindo of the package runs from /usr/lib/calvindo), or the one named by
+// the environment variable CALVINDO_PASTA.
 
 #include <memory>
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication aplicacao(argc, argv);
+    // The menu entry of the installed package (calvindo.desktop): its icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("calvindo"));
 
     // Qt's own dialogs and buttons in Portuguese.
     QTranslator traducao;

@@ -19,7 +19,7 @@ struct Contexto {
     BInterfaceSintomas& interface;
     std::vector<std::string> argumentos;  // after the command name, in UTF-8
     std::ostream& saida;
-    std::string pastaPrograma = {};  // the program folder, for commands that write pages into it
+    std::string pastaPaginas = {};  // where pages are written (BPastasPrograma::paginas)
 };
 
 using FuncaoComando = int (*)(Contexto&);

@@ -56,7 +56,7 @@ Pedido lerPedido(const Contexto& c) {
             continue;
         }
         if (a == "--pagina") {
-            p.pagina = BPaginaAnalise::caminho(c.pastaPrograma);
+            p.pagina = BPaginaAnalise::caminho(c.pastaPaginas);
             continue;
         }
         if (i + 1 >= args.size()) throw ErroUso{"falta o valor de " + a};
@@ -148,7 +148,8 @@ const RegistroComando kRepertorizar{
     "sintomas cobertos, grau em cada sintoma) após um cabeçalho com os textos dos sintomas; ORDEM: \"grau\" "
     "(padrão), \"Número de sintomas\" ou \"Materia medica\"; 20 linhas por padrão; --combinar marca as posições "
     "(a partir de 1) que todo medicamento deve cobrir; --pesos dá o peso de cada sintoma, na ordem; --pagina grava "
-    "a página de resultados (as mesmas linhas) em html/analise.html da pasta do programa, --pagina-em no arquivo dado",
+    "a página de resultados (as mesmas linhas) em html/analise.html da pasta do programa (da pasta de dados do "
+    "usuário quando a do programa não aceita gravação), --pagina-em no arquivo dado",
     repertorizar};
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 
 int comparar(Contexto& c) {
     std::vector<std::string> abreviaturas;
-    std::string saida = (fs::path(c.pastaPrograma) / "html").string();
+    std::string saida = (fs::path(c.pastaPaginas) / "html").string();
     std::vector<std::string> capitulos;  // empty: every chapter
     const auto& args = c.argumentos;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -71,7 +71,8 @@ int comparar(Contexto& c) {
 const RegistroComando kComparar{
     "comparar", "[--saida PASTA] [--capitulos C,C...] ABREVIATURA...",
     "compara os medicamentos na ordem dada e grava as quatro páginas (repertório reverso, perfis, relações, "
-    "afinidades) em html/ da pasta do programa ou na PASTA dada; --capitulos limita o repertório reverso aos "
+    "afinidades) em html/ da pasta do programa (da pasta de dados do usuário quando a do programa não aceita "
+    "gravação) ou na PASTA dada; --capitulos limita o repertório reverso aos "
     "capítulos nomeados (todos por padrão); escreve o caminho de cada página gravada",
     comparar};
 

@@ -9,12 +9,14 @@
 #include <optional>
 #include <string>
 
+#include <QFile>
 #include <QSettings>
 
 #include "analysis/BInterfaceSintomas.h"
 #include "cli/Cli.h"
 #include "model/BArquivoSintomas.h"
 #include "model/BExcecao.h"
+#include "model/BPastasPrograma.h"
 #include "model/Codificacao.h"
 #include "settings/BConfiguracoes.h"
 #include "settings/BRegistroOpcoes.h"
@@ -92,12 +94,16 @@ int main(int argc, char** argv) {
         const bool portugues =
             idioma ? *idioma == "pt" : opcoes.getIdiomaRepertorizacao() == BRegistroOpcoes::kIdiomaPortugues;
 
+        // Written pages and synonyms go where the desktop program puts them.
+        const BPastasPrograma pastas = BPastasPrograma::decidir(
+            pastaPrograma, QFile::encodeName(BConfiguracoes::pastaDadosUsuario()).toStdString());
         BArquivoSintomas base((pastaPrograma / "calvindo").string());
+        if (pastas.separada()) base.definirPastaUsuario(pastas.gravacao());
         BInterfaceSintomas interface;
         interface.inicializar(opcoes.getRepertorioAtivo(), portugues);
         if (repertorio) interface.ativarRepertorio(utf8ParaCp1252(*repertorio), true);
 
-        Contexto contexto{interface, std::vector<std::string>(argv + i, argv + argc), std::cout, pastaPrograma.string()};
+        Contexto contexto{interface, std::vector<std::string>(argv + i, argv + argc), std::cout, pastas.paginas().string()};
         const int resultado = comando->executar(contexto);
         std::cout.flush();
         return resultado;

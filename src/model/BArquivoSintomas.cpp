@@ -110,25 +110,26 @@ void copiarExpressao(BExpressao& expressao, const RegistroExpressao& registro) {
 bool existe(const fs::path& caminho) {
     std::error_code erro;
     const fs::file_status estado = fs::status(caminho, erro);
-    if (erro) return erro != std::errc::no_such_file_or_directory;
+    if (erro) return erro != std::errc::no_such_file_or_directory && erro != std::errc::not_a_directory;
     return estado.type() != fs::file_type::not_found;
 }
 
-// The four expression files of a repertory folder into the repertory's list (emptied before).
+// The four expression files into the repertory's list (emptied before): the repertory's own from
+// its folder, the doctor's two from pastaUsuario.
 // A repertory link naming a symptom the repertory lacks throws; one naming an absent expression
 // is skipped. A doctor's link that reaches nothing (a symptom the repertory lacks, a synonym
 // neither store holds) is kept aside, to be written back as it was.
 // When one of the doctor's files is there but cannot be read, or the links are missing while the
 // doctor's synonyms are there, every later save is refused: it would drop the doctor's synonyms.
-void carregarExpressoes(BRepertorio& repertorio, const fs::path& pasta) {
+void carregarExpressoes(BRepertorio& repertorio, const fs::path& pasta, const fs::path& pastaUsuario) {
     BListaExpressoes& lista = repertorio.getExpressoes();
     BListaComID<BExpressao>& expressoes = lista.getExpressoes();
     std::list<BExpressao>& usuario = lista.getExpressoesUsuario();
     if (auto tabela = ArquivoExpressoesLeitor::lerExpressoes(pasta / "expressoes.db"))
         preencherLista(expressoes, *tabela, copiarExpressao);
     // Settle a save of the doctor's files that a crash interrupted before reading them.
-    const fs::path arquivoUsuario = pasta / kExpressoesUsuario;
-    const fs::path arquivoReferencias = pasta / kReferenciasUsuario;
+    const fs::path arquivoUsuario = pastaUsuario / kExpressoesUsuario;
+    const fs::path arquivoReferencias = pastaUsuario / kReferenciasUsuario;
     ArquivoExpressoesEscritor::recuperarArquivosUsuario(arquivoUsuario, arquivoReferencias);
     const auto registrosUsuario = ArquivoExpressoesLeitor::lerExpressoesUsuario(arquivoUsuario);
     if (registrosUsuario)
@@ -209,9 +210,28 @@ void BArquivoSintomas::gravarExpressoesUsuario(const BListaExpressoes& lista) {
     // The links kept aside at loading go back as they were.
     for (const auto& [idExpressao, idSintoma] : lista.getReferenciasUsuarioGuardadas())
         if (escritas.emplace(idExpressao, idSintoma).second) referencias.push_back({idExpressao, idSintoma});
-    ArquivoExpressoesEscritor::gravarArquivosUsuario(arquivoAtual(kExpressoesUsuario),
-                                                     arquivoAtual(kReferenciasUsuario),
+    const fs::path pasta = pastaSinonimosGravados(carregado_.repertorioAtual);
+    if (!pastaUsuario_.empty()) {
+        std::error_code erro;
+        fs::create_directories(pasta, erro);
+        if (erro) throw BExcecaoES(mensagem(msg::kErroGravarArquivo, nomeNativo(pasta / kExpressoesUsuario)));
+    }
+    ArquivoExpressoesEscritor::gravarArquivosUsuario(pasta / kExpressoesUsuario, pasta / kReferenciasUsuario,
                                                      expressoes, referencias);
+}
+
+fs::path BArquivoSintomas::pastaSinonimosGravados(const std::string& repertorio) const {
+    const fs::path base = pastaUsuario_.empty() ? pastaPrograma_ : pastaUsuario_;
+    return base / "repertorios" / caminhoNativo(repertorio);
+}
+
+fs::path BArquivoSintomas::pastaSinonimosLidos(const std::string& repertorio) const {
+    const fs::path propria = pastaPrograma_ / "repertorios" / caminhoNativo(repertorio);
+    if (pastaUsuario_.empty()) return propria;
+    const fs::path usuario = pastaSinonimosGravados(repertorio);
+    // A save there that a crash interrupted is settled before its files are looked for.
+    ArquivoExpressoesEscritor::recuperarArquivosUsuario(usuario / kExpressoesUsuario, usuario / kReferenciasUsuario);
+    return existe(usuario / kExpressoesUsuario) || existe(usuario / kReferenciasUsuario) ? usuario : propria;
 }
 
 void BArquivoSintomas::carregarSintomasTema(BTema& tema) {
@@ -315,7 +335,7 @@ void BArquivoSintomas::carregarRepertorio(BRepertorio& repertorio) {
         if (auto temas = ArquivoTemasLeitor::lerArvore(montarCaminho("temas.db", nome)))
             montarArvoreTemas(repertorio.getArvoreTemas(), *temas);
         carregado_.temasFundidos = repertorio.getArvoreTemas().fusoes();
-        carregarExpressoes(repertorio, pastaPrograma_ / "repertorios" / caminhoNativo(nome));
+        carregarExpressoes(repertorio, pastaPrograma_ / "repertorios" / caminhoNativo(nome), pastaSinonimosLidos(nome));
         carregado_.expressoes = &repertorio.getExpressoes();
     } catch (...) {
         // A corrupt file or a dangling reference leaves the repertory empty rather than half-built,

@@ -60,6 +60,12 @@ public:
     // A file of the program folder, or of a repertory's folder when repertorio is not empty.
     std::filesystem::path montarCaminho(const std::string& arquivo, const std::string& repertorio = {}) const;
 
+    // Keeps the doctor's synonym files apart from the repertories, under "repertorios/<name>" of
+    // pasta (the user's data folder of a program folder that cannot be written): a repertory's
+    // pair is read from there as soon as either file is there, else from the repertory's own
+    // folder, and is always written there. Empty (the default): the repertory's own folder.
+    void definirPastaUsuario(std::filesystem::path pasta) { pastaUsuario_ = std::move(pasta); }
+
 private:
     // The remedy of a relation record, looked up in the remedies loaded last.
     const BMedicamento* medicamentoRelacionado(int id) const;
@@ -67,6 +73,9 @@ private:
     int idTemaMantido(int id) const;
     // A file of the folder of the repertory loaded last.
     std::filesystem::path arquivoAtual(const std::string& arquivo) const;
+    // The folder the doctor's synonym files of a repertory are written to, and read from.
+    std::filesystem::path pastaSinonimosGravados(const std::string& repertorio) const;
+    std::filesystem::path pastaSinonimosLidos(const std::string& repertorio) const;
     const IndiceGraus& indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo, ChaveGrau chave,
                                    bool* presente = nullptr);
     const IndicePares& indiceConsultarTambem();
@@ -98,6 +107,7 @@ private:
     std::vector<std::string> nomesRepertorios_;
     BCaminho caminhoPrograma_;
     std::filesystem::path pastaPrograma_;
+    std::filesystem::path pastaUsuario_;
     BListaComID<BMedicamento>* listaMedicamentos_ = nullptr;
     Carregado carregado_;
 };

@@ -80,6 +80,12 @@ inline constexpr std::string_view kFichaClinicaNaoAberta =
     "Não foi possível abrir a ficha clínica.\n%s\n\nO programa continua sem a ficha clínica: os comandos de "
     "paciente ficam desativados.";
 inline constexpr std::string_view kSemFichaClinica = "A ficha clínica não pôde ser aberta: %s";
+// The program folder cannot be written and the user's data folder (path, system's text) cannot be
+// made either.
+inline constexpr std::string_view kPastaUsuarioNaoPreparada =
+    "Não foi possível preparar a pasta de dados %s (%s).\n\nA pasta do programa não aceita gravação, e o "
+    "que seria gravado na pasta de dados (a ficha clínica, os sinônimos do médico) não poderá ser "
+    "gravado. Os repertórios continuam disponíveis.";
 inline constexpr std::string_view kLembreteBackup = "Lembre-se de fazer Backup na próxima abertura do programa.";
 // Help and the updater ("Tópicos", "Verificar atualizações").
 inline constexpr std::string_view kAjudaNaoEncontrada = "Não foi possível abrir a ajuda: %s não encontrado.";

@@ -3,8 +3,10 @@
 #include <initializer_list>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include "model/BPastasPrograma.h"
 #include "model/Mensagens.h"
 #include "records/BExcecaoBanco.h"
 #include "records/TextoBanco.h"
@@ -26,6 +28,12 @@ QString BConfiguracaoBanco::pastaDados(const QString& pastaPrograma) {
     const QString acima = QDir::cleanPath(programa.filePath(QStringLiteral("../dados")));
     if (QFileInfo(acima).isDir()) return acima;
     return propria;
+}
+
+QString BConfiguracaoBanco::pastaDados(const BPastasPrograma& pastas) {
+    if (!pastas.separada())
+        return pastaDados(QFile::decodeName(QByteArray::fromStdString(pastas.programa().string())));
+    return QFile::decodeName(QByteArray::fromStdString((pastas.gravacao() / "dados").string()));
 }
 
 BConfiguracaoBanco BConfiguracaoBanco::sqlite(const QString& arquivo) {
@@ -50,17 +58,28 @@ BConfiguracaoBanco BConfiguracaoBanco::postgres(const QString& banco, const QStr
 }
 
 BConfiguracaoBanco BConfiguracaoBanco::doAlias(const QString& pastaPrograma, const QString& arquivoAliases) {
+    return doAliasEm(pastaDados(pastaPrograma), arquivoAliases);
+}
+
+BConfiguracaoBanco BConfiguracaoBanco::doAlias(const BPastasPrograma& pastas, const QString& arquivoAliases) {
+    return doAliasEm(pastaDados(pastas), arquivoAliases);
+}
+
+BConfiguracaoBanco BConfiguracaoBanco::doAliasEm(const QString& pastaDados, const QString& arquivoAliases) {
     const std::optional<BEntradaAlias> entrada = BArquivoAliases::ler(arquivoAliases, kAlias);
-    if (!entrada) return sqlite(QDir(pastaDados(pastaPrograma)).filePath(kArquivoSqlite));
-    return daEntrada(*entrada, pastaPrograma);
+    if (!entrada) return sqlite(QDir(pastaDados).filePath(kArquivoSqlite));
+    return daEntradaEm(*entrada, pastaDados);
 }
 
 BConfiguracaoBanco BConfiguracaoBanco::daEntrada(const BEntradaAlias& entrada, const QString& pastaPrograma) {
+    return daEntradaEm(entrada, pastaDados(pastaPrograma));
+}
+
+BConfiguracaoBanco BConfiguracaoBanco::daEntradaEm(const BEntradaAlias& entrada, const QString& pastaDados) {
     const QMap<QString, QString> p = BArquivoAliases::parametros(entrada.parametros);
     const QString& tipo = entrada.tipo;
     if (umDe(tipo, {"STANDARD", "PARADOX", "DBASE", "FOXPRO", "ASCIIDRV"})) {
-        const QString pasta = p.value(QStringLiteral("PATH")).isEmpty() ? pastaDados(pastaPrograma)
-                                                                        : p.value(QStringLiteral("PATH"));
+        const QString pasta = p.value(QStringLiteral("PATH")).isEmpty() ? pastaDados : p.value(QStringLiteral("PATH"));
         return sqlite(QDir(pasta).filePath(kArquivoSqlite));
     }
     if (umDe(tipo, {"SQLITE"})) return sqlite(p.value(QStringLiteral("DATABASE NAME")));

@@ -6,6 +6,8 @@
 
 #include "records/BArquivoAliases.h"
 
+class BPastasPrograma;
+
 class BConfiguracaoBanco {
 public:
     enum class Motor { Sqlite, Postgres };
@@ -19,12 +21,18 @@ public:
     // otherwise "../dados" when that exists, otherwise "dados" of the program folder (created on
     // first use).
     static QString pastaDados(const QString& pastaPrograma);
+    // The data folder of this run: "dados" of the user's folder when the program writes apart
+    // from its program folder, otherwise pastaDados of the program folder.
+    static QString pastaDados(const BPastasPrograma& pastas);
     static BConfiguracaoBanco postgres(const QString& banco, const QString& servidor, int porta,
                                        const QString& usuario, const QString& senha, const QString& opcoes = {});
 
     // The alias "Calvindo_FichaClinica" of the alias file. Without that entry: SQLite, the file
     // FichaClinica.db in the data folder (pastaDados).
     static BConfiguracaoBanco doAlias(const QString& pastaPrograma,
+                                      const QString& arquivoAliases = BArquivoAliases::caminhoPadrao());
+    // As above, with the data folder of this run (pastaDados of pastas).
+    static BConfiguracaoBanco doAlias(const BPastasPrograma& pastas,
                                       const QString& arquivoAliases = BArquivoAliases::caminhoPadrao());
 
     // An alias entry. Standard drivers (STANDARD, PARADOX, DBASE, FOXPRO, ASCIIDRV): SQLite, the file
@@ -42,4 +50,8 @@ public:
     QString usuario;
     QString senha;
     QString opcoes;    // connect options of the driver, "key=value;key=value"
+
+private:
+    static BConfiguracaoBanco doAliasEm(const QString& pastaDados, const QString& arquivoAliases);
+    static BConfiguracaoBanco daEntradaEm(const BEntradaAlias& entrada, const QString& pastaDados);
 };

@@ -90,9 +90,9 @@ struct RegistroAna {
 
 }  // namespace
 
-BGerenciadorAnalises::BGerenciadorAnalises(TDataModuleClientes& dados, const QString& pastaPrograma)
-    : dados_(dados), pastaPrograma_(pastaPrograma) {
-    lerMapa(QDir(pastaPrograma_).filePath(kPastaAnalises + QLatin1Char('/') + kArquivoMapa));
+BGerenciadorAnalises::BGerenciadorAnalises(TDataModuleClientes& dados, const QString& pastaGravacao)
+    : dados_(dados), pastaGravacao_(pastaGravacao) {
+    lerMapa(QDir(pastaGravacao_).filePath(kPastaAnalises + QLatin1Char('/') + kArquivoMapa));
 }
 
 BGerenciadorAnalises::~BGerenciadorAnalises() = default;
@@ -113,7 +113,7 @@ void BGerenciadorAnalises::lerMapa(const QString& caminho) {
 }
 
 QString BGerenciadorAnalises::pastaAnalisesAntigas(int idCliente) const {
-    return QDir(pastaPrograma_).filePath(kPastaAnalises + QLatin1Char('/') + QString::number(idCliente));
+    return QDir(pastaGravacao_).filePath(kPastaAnalises + QLatin1Char('/') + QString::number(idCliente));
 }
 
 std::string BGerenciadorAnalises::CarregarAnalises(int idCliente, BRepertorio& repertorio) {
@@ -238,7 +238,7 @@ std::string BGerenciadorAnalises::ImportarAnalisesAntigas(int idCliente, BRepert
     if (arquivos.isEmpty()) return {};
     if (mapaIdsCorrelatos_.empty()) {
         // Every record would be left out: importing would only turn the files into empty analyses.
-        const QString mapa = QDir(pastaPrograma_).filePath(kPastaAnalises + QLatin1Char('/') + kArquivoMapa);
+        const QString mapa = QDir(pastaGravacao_).filePath(kPastaAnalises + QLatin1Char('/') + kArquivoMapa);
         return mensagem(msg::kAnalisesAntigasSemMapa, paraCp1252(mapa));
     }
 

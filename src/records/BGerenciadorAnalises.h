@@ -1,8 +1,9 @@
 #pragma once
 // The saved analyses of the clinical records: lists the repertorizations saved for a patient in a
 // repertory, saves, renames and removes them, restores one into a repertorization, and takes over
-// once the analysis files (".ana") that older installations kept in the folder "analises" of the
-// program folder.
+// once the analysis files (".ana") that older installations kept in the folder "analises" (of the
+// folder where the program writes: the program folder, or the user's data folder of an installed
+// program, BPastasPrograma::gravacao).
 //
 // An old file names its symptoms by their old identifiers; "analises/correlated_id.txt" maps each
 // old identifier to the symptom's identifier in the repertory "Calvindo". A file is renamed to
@@ -31,11 +32,11 @@ public:
     // validated.
     enum EstadoValidacaoNome { NaoValidado = 0, Valido = 1, ComecaComBranco = 2, ComecaComDigito = 3, JaExiste = 4 };
 
-    // Reads the map of old to new symptom identifiers from "analises/correlated_id.txt" of the
-    // program folder: pairs of whitespace-separated decimal integers, a later pair of the same old
+    // Reads the map of old to new symptom identifiers from "analises/correlated_id.txt" of
+    // pastaGravacao: pairs of whitespace-separated decimal integers, a later pair of the same old
     // identifier winning; reading stops at the first text that is not a number, and a lone last
     // number is left out. A missing file gives an empty map.
-    BGerenciadorAnalises(TDataModuleClientes& dados, const QString& pastaPrograma);
+    BGerenciadorAnalises(TDataModuleClientes& dados, const QString& pastaGravacao);
     virtual ~BGerenciadorAnalises();
     BGerenciadorAnalises(const BGerenciadorAnalises&) = delete;
     BGerenciadorAnalises& operator=(const BGerenciadorAnalises&) = delete;
@@ -107,7 +108,7 @@ private:
     void listar(int idCliente, BRepertorio& repertorio);
 
     TDataModuleClientes& dados_;
-    QString pastaPrograma_;
+    QString pastaGravacao_;
     std::map<int, int> mapaIdsCorrelatos_;
     // The message about an irregular map file (empty when it was read whole or is missing).
     std::string avisoMapa_;

@@ -1,6 +1,8 @@
 #include "settings/BConfiguracoes.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 BConfiguracoes::BConfiguracoes(const QString& pastaPrograma)
@@ -20,4 +22,9 @@ std::unique_ptr<QSettings> BConfiguracoes::abrirSettings() {
         return std::make_unique<QSettings>(arquivo, QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvindo"),
                                        QStringLiteral("Calvindo"));
+}
+
+QString BConfiguracoes::pastaDadosUsuario() {
+    QCoreApplication::setApplicationName(QStringLiteral("Calvindo"));
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

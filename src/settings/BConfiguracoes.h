@@ -32,6 +32,10 @@ public:
 
     // The store named by CALVINDO_SETTINGS, or the user's settings.
     static std::unique_ptr<QSettings> abrirSettings();
+    // The user's data folder: QStandardPaths' AppDataLocation of the application "Calvindo"
+    // (~/.local/share/Calvindo), where a run whose program folder cannot be written keeps what it
+    // writes. Names the application "Calvindo" first, whatever executable asks.
+    static QString pastaDadosUsuario();
 
 private:
     // Declared first so that it is destroyed last, after the registries have written into it.

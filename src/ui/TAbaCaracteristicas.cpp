@@ -49,9 +49,9 @@ QWidget* painelComLista(QWidget* pai, const char* nome, const QString& legenda, 
 
 }  // namespace
 
-TAbaCaracteristicas::TAbaCaracteristicas(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma,
+TAbaCaracteristicas::TAbaCaracteristicas(BInterfaceSintomas& interfaceSintomas, const QString& pastaPaginas,
                                          TBarraStatus& barra, QWidget* pai)
-    : QWidget(pai), interface_(interfaceSintomas), pastaPrograma_(pastaPrograma), barra_(barra) {
+    : QWidget(pai), interface_(interfaceSintomas), pastaPaginas_(pastaPaginas), barra_(barra) {
     setObjectName(QStringLiteral("TabSheetCaracteristicas"));
     textoCaracteristicas = new QTextEdit(this);
     textoCaracteristicas->setObjectName(QStringLiteral("RichEditCaracteristicasRubrica"));
@@ -208,7 +208,7 @@ void TAbaCaracteristicas::limpar() {
 
 void TAbaCaracteristicas::GerarPaginaMateriaMedica(const BSintoma& sintoma) {
     const std::vector<BGrau> graus = interface_.grausSintoma(sintoma);
-    const std::string caminho = BPaginaMateriaMedica::caminho(QFile::encodeName(pastaPrograma_).toStdString());
+    const std::string caminho = BPaginaMateriaMedica::caminho(QFile::encodeName(pastaPaginas_).toStdString());
     BPaginaMateriaMedica::gravar(graus, navegadorMedicamentos->width(), caminho);
     navegadorMedicamentos->navegar(QFile::decodeName(QByteArray::fromStdString(caminho)));
     QString legenda = textoUi(msg::kMateriaMedica);
@@ -217,7 +217,7 @@ void TAbaCaracteristicas::GerarPaginaMateriaMedica(const BSintoma& sintoma) {
 }
 
 void TAbaCaracteristicas::LimparPaginaMateriaMedica() {
-    const std::string caminho = BPaginaMateriaMedica::caminhoVazio(QFile::encodeName(pastaPrograma_).toStdString());
+    const std::string caminho = BPaginaMateriaMedica::caminhoVazio(QFile::encodeName(pastaPaginas_).toStdString());
     BPaginaMateriaMedica::limpar(caminho);
     navegadorMedicamentos->navegar(QFile::decodeName(QByteArray::fromStdString(caminho)));
     rotuloMedicamentos->setText(textoUi(msg::kMateriaMedica));

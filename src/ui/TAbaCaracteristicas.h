@@ -25,7 +25,8 @@ class TNavegador;
 class TAbaCaracteristicas : public QWidget {
     Q_OBJECT
 public:
-    TAbaCaracteristicas(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma, TBarraStatus& barra,
+    // pastaPaginas: the folder of "mmedica.html" and "temp.html" (BPastasPrograma::paginas).
+    TAbaCaracteristicas(BInterfaceSintomas& interfaceSintomas, const QString& pastaPaginas, TBarraStatus& barra,
                         QWidget* pai = nullptr);
     ~TAbaCaracteristicas() override;
 
@@ -66,7 +67,7 @@ private:
     bool antesNavegarMateriaMedica(const QUrl& destino);
 
     BInterfaceSintomas& interface_;
-    QString pastaPrograma_;
+    QString pastaPaginas_;
     TBarraStatus& barra_;
     int idSintomaMostrado_ = 0;
 

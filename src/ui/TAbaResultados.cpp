@@ -23,8 +23,8 @@
 #include "ui/TNavegador.h"
 #include "ui/TPdfNavegador.h"
 
-TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma, QWidget* pai)
-    : QWidget(pai), interface_(interfaceSintomas), pastaPrograma_(pastaPrograma) {
+TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QString& pastaPaginas, QWidget* pai)
+    : QWidget(pai), interface_(interfaceSintomas), pastaPaginas_(pastaPaginas) {
     setObjectName(QStringLiteral("TabSheetResultados"));
     barraResultados = new QToolBar(this);
     barraResultados->setObjectName(QStringLiteral("ToolBar1"));
@@ -113,7 +113,7 @@ std::optional<int> TAbaResultados::linhasPaginaAnalise() const {
 }
 
 QString TAbaResultados::caminhoPaginaAnalise() const {
-    return QDir(pastaPrograma_).filePath(QStringLiteral("html/analise.html"));
+    return QDir(pastaPaginas_).filePath(QStringLiteral("html/analise.html"));
 }
 
 void TAbaResultados::ToolButtonSemFiltroClick() {

@@ -19,7 +19,8 @@ class TNavegador;
 class TAbaResultados : public QWidget {
     Q_OBJECT
 public:
-    TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma, QWidget* pai = nullptr);
+    // pastaPaginas: the folder of "html/analise.html" (BPastasPrograma::paginas).
+    TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QString& pastaPaginas, QWidget* pai = nullptr);
 
     // Puts the analysis actions (open, save, close) at the head of the tool bar.
     void adicionarAcoesAnalise(const QList<QAction*>& acoes);
@@ -42,7 +43,7 @@ private:
     void ToolButtonImprimirAnaliseClick();
 
     BInterfaceSintomas& interface_;
-    QString pastaPrograma_;
+    QString pastaPaginas_;
     bool visivel_ = false;
 
     QToolBar* barraResultados = nullptr;

@@ -41,11 +41,11 @@ void conectarBotao(QPushButton* botao, QObject* dono, Comando comando) {
 
 }  // namespace
 
-TAbasComparacao::TAbasComparacao(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma,
+TAbasComparacao::TAbasComparacao(BInterfaceSintomas& interfaceSintomas, const QString& pastaPaginas,
                                  TBarraStatus& barra, QTabWidget& abas)
     : QObject(&abas),
       interface_(interfaceSintomas),
-      pastaPrograma_(QDir(pastaPrograma).absolutePath()),
+      pastaPaginas_(QDir(pastaPaginas).absolutePath()),
       barra_(barra),
       abas_(abas) {
     acaoFechar_ = new QAction(QStringLiteral("Fechar"), this);
@@ -173,7 +173,7 @@ QWidget* TAbasComparacao::criarAbaResultados() {
 }
 
 QString TAbasComparacao::caminhoPagina(Pagina pagina) const {
-    return QDir(pastaPrograma_).filePath(QStringLiteral("html/") + QLatin1String(kArquivos[pagina]));
+    return QDir(pastaPaginas_).filePath(QStringLiteral("html/") + QLatin1String(kArquivos[pagina]));
 }
 
 void TAbasComparacao::definirMedicamentoSelecionado(std::function<const BMedicamento*()> selecionado) {

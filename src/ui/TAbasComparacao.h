@@ -32,8 +32,9 @@ public:
     // The four result pages, in the order they are written.
     enum Pagina { kSintomas = 0, kPerfis = 1, kRelacoes = 2, kAfinidades = 3 };
 
-    // Makes both tabs inside abas (the page's tab control); the result tab starts hidden.
-    TAbasComparacao(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma, TBarraStatus& barra,
+    // Makes both tabs inside abas (the page's tab control); the result tab starts hidden. The four
+    // pages are written in the folder "html" of pastaPaginas (BPastasPrograma::paginas).
+    TAbasComparacao(BInterfaceSintomas& interfaceSintomas, const QString& pastaPaginas, TBarraStatus& barra,
                     QTabWidget& abas);
 
     QWidget* abaComparacao() const { return abaComparacao_; }
@@ -48,7 +49,7 @@ public:
     std::vector<const BMedicamento*> medicamentos() const;
     // True while the result tab shows a comparison.
     bool resultadoVisivel() const { return resultado_; }
-    // The path of a result page: html/<file> under the program folder.
+    // The path of a result page: html/<file> under the pages' folder.
     QString caminhoPagina(Pagina pagina) const;
 
     // What ">" adds: the remedy selected in the page's remedy list (null: none).
@@ -93,7 +94,7 @@ private:
     void limparNavegadores();
 
     BInterfaceSintomas& interface_;
-    QString pastaPrograma_;
+    QString pastaPaginas_;
     TBarraStatus& barra_;
     QTabWidget& abas_;
     std::function<const BMedicamento*()> selecionado_;

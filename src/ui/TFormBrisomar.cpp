@@ -50,11 +50,12 @@
 #include "ui/TPaginaRepertorizacao.h"
 
 TFormBrisomar::TFormBrisomar(BInterfaceSintomas& interfaceSintomas, BConfiguracoes& configuracoes,
-                             const QString& pastaPrograma, QWidget* pai)
+                             const QString& pastaPrograma, const QString& pastaPaginas, QWidget* pai)
     : QMainWindow(pai),
       interface_(interfaceSintomas),
       configuracoes_(configuracoes),
       pastaPrograma_(pastaPrograma),
+      pastaPaginas_(pastaPaginas),
       pastaAtualizador_(QCoreApplication::applicationDirPath()) {
     setObjectName(QStringLiteral("FormBrisomar"));
     setWindowTitle(QStringLiteral("Calvindo"));
@@ -302,8 +303,9 @@ void TFormBrisomar::criarPaginas() {
     auto* ficha = new QVBoxLayout(PanelFichaClinica);
     ficha->setContentsMargins(0, 0, 0, 0);
 
-    paginaRepertorizacao_ = new TPaginaRepertorizacao(interface_, pastaPrograma_, *StatusBar, PanelModos);
-    paginaMateriaMedica_ = new TPaginaMateriaMedica(interface_, configuracoes_, pastaPrograma_, *StatusBar, PanelModos);
+    paginaRepertorizacao_ = new TPaginaRepertorizacao(interface_, pastaPaginas_, *StatusBar, PanelModos);
+    paginaMateriaMedica_ =
+        new TPaginaMateriaMedica(interface_, configuracoes_, pastaPrograma_, pastaPaginas_, *StatusBar, PanelModos);
     paginaBusca_ = new TPaginaBusca(interface_, configuracoes_, *StatusBar, PanelModos);
     for (QWidget* pagina : std::initializer_list<QWidget*>{PanelFichaClinica, paginaRepertorizacao_,
                                                            paginaMateriaMedica_, paginaBusca_})

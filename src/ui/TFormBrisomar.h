@@ -46,9 +46,10 @@ class TFormBrisomar : public QMainWindow {
 public:
     // Builds the window and, through inicializar, loads the repertories and the materia medica.
     // Start-up failures of the symptom interface (no repertories folder, no repertory that can be
-    // active) leave the constructor as BExcecao.
+    // active) leave the constructor as BExcecao. pastaPrograma: the installed data; pastaPaginas:
+    // where the generated pages are written (BPastasPrograma::paginas).
     TFormBrisomar(BInterfaceSintomas& interfaceSintomas, BConfiguracoes& configuracoes, const QString& pastaPrograma,
-                  QWidget* pai = nullptr);
+                  const QString& pastaPaginas, QWidget* pai = nullptr);
     ~TFormBrisomar() override;
 
     // The clinical-record side, created after this window: the patient commands work on it.
@@ -165,6 +166,7 @@ private:
     BInterfaceSintomas& interface_;
     BConfiguracoes& configuracoes_;
     QString pastaPrograma_;
+    QString pastaPaginas_;
     TFichaClinica* ficha_ = nullptr;
     QDialog* formSobre_ = nullptr;
     QDialog* formDicas_ = nullptr;

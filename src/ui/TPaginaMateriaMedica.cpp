@@ -53,11 +53,13 @@ const char* const kModalidades[] = {"Horário", "Agravações e melhoras", "Rela
 }  // namespace
 
 TPaginaMateriaMedica::TPaginaMateriaMedica(BInterfaceSintomas& interfaceSintomas, BConfiguracoes& configuracoes,
-                                           const QString& pastaPrograma, TBarraStatus& barra, QWidget* pai)
+                                           const QString& pastaPrograma, const QString& pastaPaginas,
+                                           TBarraStatus& barra, QWidget* pai)
     : QWidget(pai),
       interface_(interfaceSintomas),
       configuracoes_(configuracoes),
       pastaPrograma_(QDir(pastaPrograma).absolutePath()),
+      pastaPaginas_(QDir(pastaPaginas).absolutePath()),
       barra_(barra) {
     setObjectName(QStringLiteral("PanelMateriaMedica"));
     criarComponentes();
@@ -139,7 +141,7 @@ void TPaginaMateriaMedica::criarComponentes() {
     relacoes->addWidget(painelRelacoes_);
 
     TabSheetModalidades = criarAbaModalidades();
-    comparacao_ = new TAbasComparacao(interface_, pastaPrograma_, barra_, *PageControlMateriaMedica);
+    comparacao_ = new TAbasComparacao(interface_, pastaPaginas_, barra_, *PageControlMateriaMedica);
     comparacao_->definirMedicamentoSelecionado([this] { return medicamentoSelecionado(); });
     connect(comparacao_, &TAbasComparacao::abasDoMedicamentoVisiveis, this,
             [this](bool visiveis) { mostrarAbasDoMedicamento(visiveis); });

@@ -57,9 +57,11 @@ class TPaginaMateriaMedica : public QWidget {
     Q_OBJECT
 public:
     // Builds the page from the active repertory and the materia medica of interfaceSintomas (already
-    // initialised) and points the book browser at html/start.html.
+    // initialised) and points the book browser at html/start.html of pastaPrograma. The comparison
+    // pages are written under pastaPaginas (BPastasPrograma::paginas).
     TPaginaMateriaMedica(BInterfaceSintomas& interfaceSintomas, BConfiguracoes& configuracoes,
-                         const QString& pastaPrograma, TBarraStatus& barra, QWidget* pai = nullptr);
+                         const QString& pastaPrograma, const QString& pastaPaginas, TBarraStatus& barra,
+                         QWidget* pai = nullptr);
     ~TPaginaMateriaMedica() override;
 
     // The remedy whose tabs are shown (0: none); reset to 0 by the filters to force a refresh.
@@ -125,6 +127,7 @@ private:
     BInterfaceSintomas& interface_;
     BConfiguracoes& configuracoes_;
     QString pastaPrograma_;
+    QString pastaPaginas_;
     TBarraStatus& barra_;
 
     bool habilitada_ = true;

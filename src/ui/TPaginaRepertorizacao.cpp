@@ -19,7 +19,7 @@
 #include "ui/TDialogos.h"
 #include "ui/TOperacaoStatus.h"
 
-TPaginaRepertorizacao::TPaginaRepertorizacao(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma,
+TPaginaRepertorizacao::TPaginaRepertorizacao(BInterfaceSintomas& interfaceSintomas, const QString& pastaPaginas,
                                              TBarraStatus& barra, QWidget* pai)
     : QWidget(pai), interface_(interfaceSintomas), barra_(barra) {
     setObjectName(QStringLiteral("PanelRepertorizacao"));
@@ -32,9 +32,9 @@ TPaginaRepertorizacao::TPaginaRepertorizacao(BInterfaceSintomas& interfaceSintom
     arvores_ = new TArvoresRubricas(interface_, divisor);
     abas = new QTabWidget(divisor);
     abas->setObjectName(QStringLiteral("PageControlRubricas"));
-    caracteristicas_ = new TAbaCaracteristicas(interface_, pastaPrograma, barra_, abas);
+    caracteristicas_ = new TAbaCaracteristicas(interface_, pastaPaginas, barra_, abas);
     analise_ = new TAbaAnalise(interface_, barra_, abas);
-    resultados_ = new TAbaResultados(interface_, pastaPrograma, abas);
+    resultados_ = new TAbaResultados(interface_, pastaPaginas, abas);
     abas->addTab(caracteristicas_, textoUi(msg::kRepertorio));
     abas->addTab(analise_, QStringLiteral("Repertorização"));
     abas->addTab(resultados_, QStringLiteral("Resultados"));

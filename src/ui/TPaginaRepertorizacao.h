@@ -25,7 +25,8 @@ class TControladorAnalisesSalvas;
 class TPaginaRepertorizacao : public QWidget {
     Q_OBJECT
 public:
-    TPaginaRepertorizacao(BInterfaceSintomas& interfaceSintomas, const QString& pastaPrograma, TBarraStatus& barra,
+    // pastaPaginas: the folder the generated pages are written in (BPastasPrograma::paginas).
+    TPaginaRepertorizacao(BInterfaceSintomas& interfaceSintomas, const QString& pastaPaginas, TBarraStatus& barra,
                           QWidget* pai = nullptr);
 
     // Builds the page for the active repertory: the choosers, the trees, nothing shown, the

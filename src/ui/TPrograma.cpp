@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QTemporaryDir>
 
 #include "model/BExcecao.h"
 #include "model/Mensagens.h"
@@ -36,12 +37,39 @@ namespace {
 
 std::string caminhoNativo(const QString& caminho) { return QFile::encodeName(caminho).toStdString(); }
 
+QString caminhoQt(const std::filesystem::path& caminho) {
+    return QFile::decodeName(QByteArray::fromStdString(caminho.string()));
+}
+
+// The message of a failed start-up step after those already there, one blank line apart.
+void juntarAviso(std::string& avisos, const std::string& aviso) {
+    if (aviso.empty()) return;
+    if (!avisos.empty()) avisos += "\n\n";
+    avisos += aviso;
+}
+
 }  // namespace
 
 TPrograma::TPrograma(const QString& pastaPrograma, std::unique_ptr<BConfiguracoes> configuracoes)
     : pastaPrograma_(pastaPrograma),
+      pastas_(BPastasPrograma::decidir(caminhoNativo(QDir(pastaPrograma).absolutePath()),
+                                       caminhoNativo(BConfiguracoes::pastaDadosUsuario()))),
       configuracoes_(std::move(configuracoes)),
-      base_(caminhoNativo(QDir(pastaPrograma).filePath(QStringLiteral("calvindo")))) {}
+      base_(caminhoNativo(QDir(pastaPrograma).filePath(QStringLiteral("calvindo")))) {
+    if (pastas_.separada()) base_.definirPastaUsuario(pastas_.gravacao());
+    if (!pastas_.falha().empty()) {
+        // Without the user's folder the pages are written in a folder of this run, so that the
+        // repertories can still be browsed; never in the program folder.
+        paginasTemporarias_ = std::make_unique<QTemporaryDir>();
+        if (paginasTemporarias_->isValid()) {
+            try {
+                pastas_.paginasEm(caminhoNativo(paginasTemporarias_->path()));
+            } catch (const BExcecao&) {
+                // The pages then fail with their own message, in the user's folder.
+            }
+        }
+    }
+}
 
 TPrograma::~TPrograma() {
     splash_.reset();
@@ -85,29 +113,32 @@ bool TPrograma::iniciar() {
 }
 
 void TPrograma::criarFormularios() {
-    formBrisomar_ = std::make_unique<TFormBrisomar>(interface_, *configuracoes_, pastaPrograma_);
+    formBrisomar_ =
+        std::make_unique<TFormBrisomar>(interface_, *configuracoes_, pastaPrograma_, caminhoQt(pastas_.paginas()));
     TFormBrisomar* janela = formBrisomar_.get();
     formSobre_ = new TFormSobre(janela);
     formOpcoes_ = new TFormOpcoes(*configuracoes_, interface_, janela);
     janela->definirFormOpcoes(formOpcoes_);
-    abrirFichaClinica();
+    // What could not be prepared at start-up is said once, in one message.
+    std::string avisos = pastas_.falha();
+    juntarAviso(avisos, abrirFichaClinica());
+    if (!avisos.empty()) TDialogos::mostrarMensagem(deCp1252(avisos));
     formAbertura_ = new TFormAbertura(configuracoes_->opcoes(), janela);
     const std::filesystem::path dicas(caminhoNativo(QDir(pastaPrograma_).filePath(QStringLiteral("html/dicas.txt"))));
     formDicas_ = new TFormDicas(configuracoes_->opcoes(), dicas, BListaDicas::sorteioRelogio(), janela);
     janela->definirDialogos(formSobre_, formDicas_);
 }
 
-void TPrograma::abrirFichaClinica() {
+std::string TPrograma::abrirFichaClinica() {
     try {
-        const BConfiguracaoBanco configuracao = BConfiguracaoBanco::doAlias(pastaPrograma_);
+        const BConfiguracaoBanco configuracao = BConfiguracaoBanco::doAlias(pastas_);
         // A restore that was interrupted is finished or undone before the records open.
         BBackupFichaClinica(configuracao).concluirRestauracaoPendente();
         dataModule_ = std::make_unique<TDataModuleClientes>(configuracao, &configuracoes_->medico().getMedico());
     } catch (const BExcecao& erro) {
         dataModule_.reset();
-        TDialogos::mostrarMensagem(deCp1252(mensagem(msg::kFichaClinicaNaoAberta, erro.getMensagem())));
         formBrisomar_->definirSemFichaClinica(deCp1252(mensagem(msg::kSemFichaClinica, erro.getMensagem())));
-        return;
+        return mensagem(msg::kFichaClinicaNaoAberta, erro.getMensagem());
     }
     TFormBrisomar* janela = formBrisomar_.get();
     // The clinical record form and the saved analyses work on the data module.
@@ -116,10 +147,11 @@ void TPrograma::abrirFichaClinica() {
     janela->definirFichaClinica(formClientes);
     const BMedico& medico = configuracoes_->medico().getMedico();
     janela->definirDocumentosMedicos(new TFormReceituario(medico, janela), new TFormRecibo(medico, janela));
-    gerenciadorAnalises_ = std::make_unique<BGerenciadorAnalises>(*dataModule_, pastaPrograma_);
+    gerenciadorAnalises_ = std::make_unique<BGerenciadorAnalises>(*dataModule_, caminhoQt(pastas_.gravacao()));
     janela->definirAnalisesSalvas(new TControladorAnalisesSalvas(interface_, *gerenciadorAnalises_, *dataModule_, janela));
     janela->definirBackup(new TBackupFichaClinica(*dataModule_, formClientes, configuracoes_->settings(),
                                                   *static_cast<TBarraStatus*>(janela->statusBar()), janela));
+    return {};
 }
 
 void TPrograma::rodar() {

@@ -10,6 +10,7 @@
 
 #include "analysis/BInterfaceSintomas.h"
 #include "model/BArquivoSintomas.h"
+#include "model/BPastasPrograma.h"
 
 class BConfiguracoes;
 class BGerenciadorAnalises;
@@ -21,11 +22,14 @@ class TFormDicas;
 class TFormOpcoes;
 class TFormSobre;
 class TFormSplash;
+class QTemporaryDir;
 
 class TPrograma {
 public:
     // pastaPrograma: the program folder (repertorios, medicamentos.db, html). configuracoes: the
-    // settings of this run, not yet read.
+    // settings of this run, not yet read. Decides at once where the run writes: beside the program
+    // when its folder can be written, else in the user's data folder
+    // (BConfiguracoes::pastaDadosUsuario).
     TPrograma(const QString& pastaPrograma, std::unique_ptr<BConfiguracoes> configuracoes);
     ~TPrograma();
     TPrograma(const TPrograma&) = delete;
@@ -42,6 +46,8 @@ public:
     // The folder named by CALVINDO_PASTA when set, else the folder of the running executable.
     static QString pastaPadrao();
 
+    // Where this run reads and writes.
+    const BPastasPrograma& pastas() const { return pastas_; }
     BConfiguracoes& configuracoes() { return *configuracoes_; }
     BInterfaceSintomas& interfaceSintomas() { return interface_; }
     TFormBrisomar* formBrisomar() const { return formBrisomar_.get(); }
@@ -54,11 +60,14 @@ public:
 
 private:
     void criarFormularios();
-    // Opens the clinical records of the alias. A database that cannot be opened is reported once
-    // and the run goes on without the clinical record.
-    void abrirFichaClinica();
+    // Opens the clinical records of the alias. A database that cannot be opened leaves the run
+    // without the clinical record; the answer is then the message for the doctor (Windows-1252).
+    std::string abrirFichaClinica();
 
     QString pastaPrograma_;
+    BPastasPrograma pastas_;
+    // The generated pages of a run whose user folder could not be made; removed at the end.
+    std::unique_ptr<QTemporaryDir> paginasTemporarias_;
     // Declared first: destroyed last, writing the options and the doctor's data back.
     std::unique_ptr<BConfiguracoes> configuracoes_;
     BArquivoSintomas base_;

@@ -427,3 +427,71 @@ TEST_F(BArquivoSintomasSinonimosTest, NoStateOfTheDoctorsFilesLosesASynonym) {
         EXPECT_EQ(doMedico(rep, 13), c.em13);
     }
 }
+
+// Kept apart from the repertories (the user's folder of an installed program), a repertory's pair
+// of doctor's files is read from one place: the user's folder as soon as either file is there,
+// else the repertory's own. The repertory's own pair holds "dread" (51) on symptom 10.
+TEST_F(BArquivoSintomasSinonimosTest, ApartFromTheRepertoryThePairIsReadFromOnePlace) {
+    struct Caso {
+        const char* nome;
+        bool expressoes;  // the user's folder holds the expressions: "panic" (51)
+        bool referencias;  // ... and the links: 51 on symptom 13, the repertory's synonym 1 on 12
+        std::vector<std::string> em10, em12, em13;
+        bool recusaGravar;
+    };
+    const std::vector<std::string> nada;
+    const Caso casos[] = {
+        {"neither: the repertory's own pair", false, false, {"dread"}, nada, nada, false},
+        {"both: the user's pair", true, true, nada, {"fear of dark"}, {"panic"}, false},
+        {"only the links: the user's, never mixed with the repertory's expressions", false, true, nada,
+         {"fear of dark"}, nada, false},
+        // The links of "panic" are missing: saving would drop them, so it is refused.
+        {"only the expressions: the user's", true, false, nada, nada, nada, true},
+    };
+    ArquivoExpressoesEscritor::gravarArquivosUsuario(expressoesUsuario(), referenciasUsuario(), {{51, "dread", "", 1}},
+                                                     {{51, 10}});
+    const std::string proprias = bytesDe(expressoesUsuario()) + bytesDe(referenciasUsuario());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ProgramaTemporario usuario;
+        const fs::path pastaUsuario = usuario.pasta() / "repertorios" / "Calvindo";
+        fs::create_directories(pastaUsuario);
+        if (c.expressoes)
+            ArquivoExpressoesEscritor::gravarExpressoesUsuario(pastaUsuario / "expressoes_usuario.db",
+                                                               {{51, "panic", "", 1}});
+        if (c.referencias)
+            ArquivoExpressoesEscritor::gravarReferencias(pastaUsuario / "refExpressoes_usuario.db", {{51, 13}, {1, 12}});
+        BArquivoSintomas base(programa.caminhoPrograma());
+        base.definirPastaUsuario(usuario.pasta());
+        BRepertorio rep;
+        rep.setNome("Calvindo");
+        ASSERT_NO_THROW(rep.carregar());
+        EXPECT_EQ(doMedico(rep, 10), c.em10);
+        EXPECT_EQ(doMedico(rep, 12), c.em12);
+        EXPECT_EQ(doMedico(rep, 13), c.em13);
+        const std::string m = mensagemDe([&] { rep.substituirSinonimosUsuario(*rep.sintomaPorId(11), {"terror"}); });
+        EXPECT_EQ(m != "(nada lançado)", c.recusaGravar) << m;
+        // Whatever happened, the repertory's own pair is as it was; a save lands in the user's folder.
+        EXPECT_EQ(bytesDe(expressoesUsuario()) + bytesDe(referenciasUsuario()), proprias);
+        if (c.recusaGravar) continue;
+        ASSERT_NO_THROW(rep.carregar());
+        EXPECT_EQ(doMedico(rep, 11), (std::vector<std::string>{"terror"}));
+        EXPECT_EQ(doMedico(rep, 10), c.em10);  // the first save carried the repertory's pair over
+    }
+}
+
+TEST_F(BArquivoSintomasSinonimosTest, AUserFolderThatCannotBeMadeFailsTheSaveAndWritesNothingElsewhere) {
+    ProgramaTemporario usuario;
+    fs::remove_all(usuario.pasta() / "repertorios");
+    std::ofstream(usuario.pasta() / "repertorios") << "a file in the folder's place";
+    BArquivoSintomas base(programa.caminhoPrograma());
+    base.definirPastaUsuario(usuario.pasta());
+    BRepertorio rep;
+    rep.setNome("Calvindo");
+    ASSERT_NO_THROW(rep.carregar());
+    const std::string m = mensagemDe([&] { rep.substituirSinonimosUsuario(*rep.sintomaPorId(10), {"dread"}); });
+    EXPECT_EQ(m, cp("Não foi possível gravar o arquivo ") + (usuario.pasta() / "repertorios" / "Calvindo").string() +
+                     "/expressoes_usuario.db.");
+    EXPECT_FALSE(fs::exists(expressoesUsuario()));
+    EXPECT_FALSE(fs::exists(referenciasUsuario()));
+}

@@ -19,6 +19,7 @@
 #include "BancoTeste.h"
 #include "installer/aliasreg.h"
 #include "model/BExcecao.h"
+#include "model/BPastasPrograma.h"
 #include "records/BConfiguracaoBanco.h"
 #include "records/TDataModuleClientes.h"
 
@@ -268,7 +269,9 @@ TEST_F(AliasregTest, AnAliasNamingPostgresqlOpensTheClinicalRecordsThere) {
 
 }  // namespace
 
-TEST(PastaDadosTest, TheProgramsOwnDataFolderFirstThenTheOneAboveThenANewOne) {
+// Writing apart from the program folder (an installed program), the data folder is always "dados"
+// of the user's folder, whichever of the program's would be chosen.
+TEST(PastaDadosTest, TheProgramsOwnDataFolderFirstThenTheOneAboveThenANewOneOrTheUsersWhenApart) {
     struct Caso {
         const char* nome;
         bool propria;
@@ -293,5 +296,12 @@ TEST(PastaDadosTest, TheProgramsOwnDataFolderFirstThenTheOneAboveThenANewOne) {
         // Without an alias entry the database file lives there.
         EXPECT_EQ(BConfiguracaoBanco::doAlias(programa, base.filePath(QStringLiteral("sem-aliases.ini"))).arquivo,
                   base.filePath(QLatin1String(caso.esperada)) + QStringLiteral("/FichaClinica.db"));
+        const std::filesystem::path pastaPrograma = QFile::encodeName(programa).toStdString();
+        EXPECT_EQ(BConfiguracaoBanco::pastaDados(BPastasPrograma(pastaPrograma)), base.filePath(QLatin1String(caso.esperada)));
+        const BPastasPrograma apartadas =
+            BPastasPrograma::emDestino(pastaPrograma, QFile::encodeName(base.filePath(QStringLiteral("usuario"))).toStdString());
+        EXPECT_EQ(BConfiguracaoBanco::pastaDados(apartadas), base.filePath(QStringLiteral("usuario/dados")));
+        EXPECT_EQ(BConfiguracaoBanco::doAlias(apartadas, base.filePath(QStringLiteral("sem-aliases.ini"))).arquivo,
+                  base.filePath(QStringLiteral("usuario/dados/FichaClinica.db")));
     }
 }

@@ -40,7 +40,7 @@ PaginaMateriaMedicaDemo::PaginaMateriaMedicaDemo(bool portugues, bool porNome, i
     interface->inicializar("Calvindo", portugues);
     barra = new TBarraStatus(&janela);
     janela.setStatusBar(barra);
-    pagina = new TPaginaMateriaMedica(*interface, *configuracoes, pasta, *barra, &janela);
+    pagina = new TPaginaMateriaMedica(*interface, *configuracoes, pasta, pasta, *barra, &janela);
     janela.setCentralWidget(pagina);
     janela.resize(1000, 700);
     janela.show();

@@ -216,7 +216,7 @@ void TPartesRepertorizacaoTest::resultadosGravamAPagina() {
 void TPartesRepertorizacaoTest::paginasDeMateriaMedicaEBuscaSeguemORepertorio() {
     auto configuracoes = std::make_unique<BConfiguracoes>(QString());
     const QString pasta = QString::fromStdString(pasta_->pasta().string());
-    TPaginaMateriaMedica materiaMedica(*interface_, *configuracoes, pasta, *barra_);
+    TPaginaMateriaMedica materiaMedica(*interface_, *configuracoes, pasta, pasta, *barra_);
     TPaginaBusca busca(*interface_, *configuracoes, *barra_);
     materiaMedica.repertorioMudou();
     busca.repertorioMudou();
