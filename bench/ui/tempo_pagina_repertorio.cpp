@@ -1,7 +1,7 @@
 // How long the repertory page takes: the program's start (activating the remembered repertory
 // and building its page), each switch from one repertory to another until the page is ready,
-// a jump to the deepest symptom (MostrarSintoma), a click on the rubric with the most remedies and
-// plain selections. The jump and the click are timed until the remedy mini page is asked to
+// a jump to the deepest symptom (MostrarSintoma), jumps that each open a new branch of the tree,
+// a click on the rubric with the most remedies and plain selections. The jump and the click are timed until the remedy mini page is asked to
 // navigate (the page's load runs on its own afterwards), each after showing another symptom, and
 // their medians are set against the goal of 16 ms, each beside the median processor time of the
 // user-interface thread (on a busy machine the wall time also holds the waits for the processor
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <QApplication>
@@ -203,6 +204,41 @@ int main(int argc, char** argv) {
                     "mediana de %zu %.1f ms (meta: abaixo de 16 ms), processador %.1f ms; nos depois: %d\n",
                     fundo->numeroNiveis(), saltos.front(), saltos.size(), mediana(saltos), mediana(saltosCpu),
                     nosNasArvores(janela));
+
+    // After its first run the jump above goes down a branch it has already opened. These jumps
+    // open a new branch each: the deepest line of each of the rubrics with the deepest lines, one
+    // rubric per run.
+    if (fundo != nullptr && outro != nullptr && maisRemedios != nullptr) {
+        std::unordered_map<int, const BSintoma*> maisFundaDaRubrica;
+        for (const auto& s : repertorio.getSintomas()) {
+            const BSintoma*& atual = maisFundaDaRubrica[s->idRubrica()];
+            if (atual == nullptr || s->numeroNiveis() > atual->numeroNiveis()) atual = s.get();
+        }
+        std::vector<const BSintoma*> ramos;
+        for (const auto& [rubrica, s] : maisFundaDaRubrica)
+            if (rubrica != fundo->idRubrica() && rubrica != outro->idRubrica() && rubrica != maisRemedios->idRubrica())
+                ramos.push_back(s);
+        std::sort(ramos.begin(), ramos.end(), [](const BSintoma* a, const BSintoma* b) {
+            return a->numeroNiveis() != b->numeroNiveis() ? a->numeroNiveis() > b->numeroNiveis() : a->getId() < b->getId();
+        });
+        if (ramos.size() > static_cast<std::size_t>(medidas)) ramos.resize(static_cast<std::size_t>(medidas));
+        std::vector<double> novos;
+        std::vector<double> novosCpu;
+        for (const BSintoma* s : ramos) {
+            janela.MostrarSintoma(*outro);
+            QCoreApplication::processEvents();
+            inicio = Relogio::now();
+            const double cpuInicio = cpuMs();
+            janela.MostrarSintoma(*s);
+            novos.push_back(ms(inicio));
+            novosCpu.push_back(cpuMs() - cpuInicio);
+        }
+        if (!novos.empty())
+            std::printf("MostrarSintoma de linhas fundas em ramos ainda nao abertos (%d a %d niveis), ate o pedido da "
+                        "mini pagina: mediana de %zu %.1f ms (meta: abaixo de 16 ms), processador %.1f ms\n",
+                        ramos.back()->numeroNiveis(), ramos.front()->numeroNiveis(), novos.size(), mediana(novos),
+                        mediana(novosCpu));
+    }
 
     // A click on the rubric with the most remedies, found in its tree by showing it once.
     auto* pilha = janela.findChild<QStackedWidget*>(QStringLiteral("PanelArvoresRubricas"));
