@@ -178,7 +178,9 @@ int main(int argc, char** argv) {
     const BRepertorio& repertorio = interface.repertorioAtivo();
     const BSintoma* fundo = sintomaMaisFundo(repertorio);
     const BSintoma* maisRemedios = rubricaComMaisRemedios(interface);
-    // Between two timed runs another symptom is shown, so that each run shows a new one.
+    // Between two timed runs another symptom is shown, so that each run shows a new one, and its
+    // pages are left to finish loading, as they have by a doctor's next click (a run started while
+    // the browsers still load skips their part of the window's repaint and times lower).
     const BSintoma* outro = nullptr;
     for (const auto& s : repertorio.getSintomas())
         if (s.get() != fundo && s.get() != maisRemedios && s->numeroNiveis() == 0) {
@@ -191,7 +193,7 @@ int main(int argc, char** argv) {
     for (int vez = 0; vez < medidas && fundo != nullptr && outro != nullptr; ++vez) {
         if (vez > 0) {
             janela.MostrarSintoma(*outro);
-            QCoreApplication::processEvents();
+            esperarPaginas(janela);
         }
         inicio = Relogio::now();
         const double cpuInicio = cpuMs();
@@ -226,7 +228,7 @@ int main(int argc, char** argv) {
         std::vector<double> novosCpu;
         for (const BSintoma* s : ramos) {
             janela.MostrarSintoma(*outro);
-            QCoreApplication::processEvents();
+            esperarPaginas(janela);
             inicio = Relogio::now();
             const double cpuInicio = cpuMs();
             janela.MostrarSintoma(*s);
@@ -253,7 +255,7 @@ int main(int argc, char** argv) {
         std::vector<double> cliquesCpu;
         for (int vez = 0; vez < medidas && rubrica != nullptr && vizinho != nullptr; ++vez) {
             arvore->setCurrentItem(vizinho);
-            QCoreApplication::processEvents();
+            esperarPaginas(janela);
             inicio = Relogio::now();
             const double cpuInicio = cpuMs();
             arvore->setCurrentItem(rubrica);
