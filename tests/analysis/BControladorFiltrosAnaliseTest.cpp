@@ -77,7 +77,9 @@ TEST(BControladorFiltrosAnaliseTest, ScoresARowWithTheActiveFilters) {
         } else {
             // Every case is checked, even after a row that was wrongly dropped.
             EXPECT_EQ(mantido, &item);
-            if (mantido == &item) EXPECT_EQ(item.getTotal(), c.total);
+            if (mantido == &item) {
+                EXPECT_EQ(item.getTotal(), c.total);
+            }
         }
     }
 }
