@@ -1,9 +1,11 @@
 // How long the repertory page takes: the program's start (activating the remembered repertory
 // and building its page), each switch from one repertory to another until the page is ready,
-// a jump to the deepest symptom (MostrarSintoma), a click on the rubric with the most remedies and
-// plain selections. The jump and the click are timed until the remedy mini page is asked to
+// a jump to the deepest symptom (MostrarSintoma), jumps that each open a new branch of the tree,
+// a click on the rubric with the most remedies and plain selections. The jump and the click are timed until the remedy mini page is asked to
 // navigate (the page's load runs on its own afterwards), each after showing another symptom, and
-// their medians are set against the goal of 16 ms. Prints the median of each in milliseconds and
+// their medians are set against the goal of 16 ms, each beside the median processor time of the
+// user-interface thread (on a busy machine the wall time also holds the waits for the processor
+// and for the threads that composite the window). Prints the median of each in milliseconds and
 // the number of tree nodes that exist after building (only the top-level lines of each chapter).
 // With --capturas DIR it also saves pictures of the window: a symptom shown on the repertory
 // page, and the results of an analysis of the first symptoms with remedies.
@@ -15,7 +17,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <QApplication>
@@ -42,6 +46,14 @@ using Relogio = std::chrono::steady_clock;
 
 double ms(Relogio::time_point inicio) {
     return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+// The processor time of the user-interface thread, in milliseconds: on a machine shared with
+// other work the wall time also holds the waits for the processor, this one does not.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double mediana(std::vector<double> v) {
@@ -166,7 +178,9 @@ int main(int argc, char** argv) {
     const BRepertorio& repertorio = interface.repertorioAtivo();
     const BSintoma* fundo = sintomaMaisFundo(repertorio);
     const BSintoma* maisRemedios = rubricaComMaisRemedios(interface);
-    // Between two timed runs another symptom is shown, so that each run shows a new one.
+    // Between two timed runs another symptom is shown, so that each run shows a new one, and its
+    // pages are left to finish loading, as they have by a doctor's next click (a run started while
+    // the browsers still load skips their part of the window's repaint and times lower).
     const BSintoma* outro = nullptr;
     for (const auto& s : repertorio.getSintomas())
         if (s.get() != fundo && s.get() != maisRemedios && s->numeroNiveis() == 0) {
@@ -175,19 +189,58 @@ int main(int argc, char** argv) {
         }
     const int medidas = std::max(5, vezes);
     std::vector<double> saltos;
+    std::vector<double> saltosCpu;
     for (int vez = 0; vez < medidas && fundo != nullptr && outro != nullptr; ++vez) {
         if (vez > 0) {
             janela.MostrarSintoma(*outro);
-            QCoreApplication::processEvents();
+            esperarPaginas(janela);
         }
         inicio = Relogio::now();
+        const double cpuInicio = cpuMs();
         janela.MostrarSintoma(*fundo);
         saltos.push_back(ms(inicio));
+        saltosCpu.push_back(cpuMs() - cpuInicio);
     }
     if (!saltos.empty())
         std::printf("MostrarSintoma da linha mais funda (%d niveis), ate o pedido da mini pagina: primeira vez %.1f ms, "
-                    "mediana de %zu %.1f ms (meta: abaixo de 16 ms); nos depois: %d\n",
-                    fundo->numeroNiveis(), saltos.front(), saltos.size(), mediana(saltos), nosNasArvores(janela));
+                    "mediana de %zu %.1f ms (meta: abaixo de 16 ms), processador %.1f ms; nos depois: %d\n",
+                    fundo->numeroNiveis(), saltos.front(), saltos.size(), mediana(saltos), mediana(saltosCpu),
+                    nosNasArvores(janela));
+
+    // After its first run the jump above goes down a branch it has already opened. These jumps
+    // open a new branch each: the deepest line of each of the rubrics with the deepest lines, one
+    // rubric per run.
+    if (fundo != nullptr && outro != nullptr && maisRemedios != nullptr) {
+        std::unordered_map<int, const BSintoma*> maisFundaDaRubrica;
+        for (const auto& s : repertorio.getSintomas()) {
+            const BSintoma*& atual = maisFundaDaRubrica[s->idRubrica()];
+            if (atual == nullptr || s->numeroNiveis() > atual->numeroNiveis()) atual = s.get();
+        }
+        std::vector<const BSintoma*> ramos;
+        for (const auto& [rubrica, s] : maisFundaDaRubrica)
+            if (rubrica != fundo->idRubrica() && rubrica != outro->idRubrica() && rubrica != maisRemedios->idRubrica())
+                ramos.push_back(s);
+        std::sort(ramos.begin(), ramos.end(), [](const BSintoma* a, const BSintoma* b) {
+            return a->numeroNiveis() != b->numeroNiveis() ? a->numeroNiveis() > b->numeroNiveis() : a->getId() < b->getId();
+        });
+        if (ramos.size() > static_cast<std::size_t>(medidas)) ramos.resize(static_cast<std::size_t>(medidas));
+        std::vector<double> novos;
+        std::vector<double> novosCpu;
+        for (const BSintoma* s : ramos) {
+            janela.MostrarSintoma(*outro);
+            esperarPaginas(janela);
+            inicio = Relogio::now();
+            const double cpuInicio = cpuMs();
+            janela.MostrarSintoma(*s);
+            novos.push_back(ms(inicio));
+            novosCpu.push_back(cpuMs() - cpuInicio);
+        }
+        if (!novos.empty())
+            std::printf("MostrarSintoma de linhas fundas em ramos ainda nao abertos (%d a %d niveis), ate o pedido da "
+                        "mini pagina: mediana de %zu %.1f ms (meta: abaixo de 16 ms), processador %.1f ms\n",
+                        ramos.back()->numeroNiveis(), ramos.front()->numeroNiveis(), novos.size(), mediana(novos),
+                        mediana(novosCpu));
+    }
 
     // A click on the rubric with the most remedies, found in its tree by showing it once.
     auto* pilha = janela.findChild<QStackedWidget*>(QStringLiteral("PanelArvoresRubricas"));
@@ -199,17 +252,21 @@ int main(int argc, char** argv) {
         for (int i = 0; arvore != nullptr && i < arvore->topLevelItemCount() && vizinho == nullptr; ++i)
             if (arvore->topLevelItem(i) != rubrica) vizinho = arvore->topLevelItem(i);
         std::vector<double> cliques;
+        std::vector<double> cliquesCpu;
         for (int vez = 0; vez < medidas && rubrica != nullptr && vizinho != nullptr; ++vez) {
             arvore->setCurrentItem(vizinho);
-            QCoreApplication::processEvents();
+            esperarPaginas(janela);
             inicio = Relogio::now();
+            const double cpuInicio = cpuMs();
             arvore->setCurrentItem(rubrica);
             cliques.push_back(ms(inicio));
+            cliquesCpu.push_back(cpuMs() - cpuInicio);
         }
         if (!cliques.empty())
             std::printf("selecionar a rubrica com mais remedios (%zu), ate o pedido da mini pagina: mediana de %zu "
-                        "%.1f ms (meta: abaixo de 16 ms)\n",
-                        interface.grausSintoma(*maisRemedios).size(), cliques.size(), mediana(cliques));
+                        "%.1f ms (meta: abaixo de 16 ms), processador %.1f ms\n",
+                        interface.grausSintoma(*maisRemedios).size(), cliques.size(), mediana(cliques),
+                        mediana(cliquesCpu));
     }
 
     // Selecting top-level rubrics one after the other, as a click does: children created, the

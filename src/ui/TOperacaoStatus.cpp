@@ -16,22 +16,23 @@ namespace {
 
 using Relato = TOperacaoStatus::Relato;
 
-// Puts the state back when the work ends, however it ends.
+// Puts the state back when the work ends, however it ends. The window is repainted before the
+// work only: the event loop paints the emptied panels as soon as the command returns, and a
+// second synchronous repaint of the whole window (its browsers composited with it) would make
+// every selection wait for it.
 class Espera {
 public:
-    Espera(TBarraStatus& barra, QWidget& janela) : barra_(barra), janela_(janela) {}
+    explicit Espera(TBarraStatus& barra) : barra_(barra) {}
     ~Espera() { terminar(); }
     void terminar() {
         if (terminada_) return;
         terminada_ = true;
         barra_.limpar();
         QApplication::restoreOverrideCursor();
-        janela_.repaint();
     }
 
 private:
     TBarraStatus& barra_;
-    QWidget& janela_;
     bool terminada_ = false;
 };
 
@@ -67,7 +68,7 @@ void TOperacaoStatus::executar(Operacao operacao, TBarraStatus& barra, QWidget& 
 void TOperacaoStatus::executar(const Regra& regra, TBarraStatus& barra, QWidget& janela,
                                const std::function<void()>& trabalho) {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    Espera espera(barra, janela);
+    Espera espera(barra);
     if (regra.escreverPaineis) {
         barra.setTextoPainel(0, textoUi(msg::kAguarde));
         barra.setTextoPainel(1, textoUi(regra.texto));

@@ -75,8 +75,11 @@ TEST(BControladorFiltrosAnaliseTest, ScoresARowWithTheActiveFilters) {
         if (c.total == 0) {
             EXPECT_EQ(mantido, nullptr);
         } else {
-            ASSERT_EQ(mantido, &item);
-            EXPECT_EQ(item.getTotal(), c.total);
+            // Every case is checked, even after a row that was wrongly dropped.
+            EXPECT_EQ(mantido, &item);
+            if (mantido == &item) {
+                EXPECT_EQ(item.getTotal(), c.total);
+            }
         }
     }
 }

@@ -93,6 +93,7 @@ TEST_F(CliTest, EachCommandPrintsItsRecords) {
         {{"--idioma", "pt", "sinonimos", "1"}, "1\tMedo do escuro\t\n"},
         {{"sinonimo", "1"}, "10\t[Mind] FEAR\n11\t[Mind] FEAR, night\n"},
         {{"sinonimo", "1", "2"}, ""},
+        {{"sinonimo", "1", "1"}, "10\t[Mind] FEAR\n11\t[Mind] FEAR, night\n"},
         {{"entidades"}, "3\tMigraine\t\n"},
         {{"entidade", "3"}, "13\t[Head] PAIN\n14\t[Head] PAIN, morning\n"},
         {{"sinonimos-sintoma", "11"}, "repertorio\t1\tFear of dark\n"},
@@ -111,6 +112,16 @@ TEST_F(CliTest, EachCommandPrintsItsRecords) {
         {{"buscar", "--ocultar", "1", "fear"}, "encontrados\t3\n"},
         {{"--idioma", "pt", "buscar", "cabeca"}, "encontrados\t0\n"},
         {{"--idioma", "pt", "buscar", "manha"}, "encontrados\t1\n14\tCabeça\tDOR, manhã\n"},
+        // A part of a word finds it unless exact words are asked for; with exact words alone, one
+        // whole word is enough, with all words too, every word must be whole.
+        {{"buscar", "nig"}, "encontrados\t2\n11\tMind\tFEAR, night\n12\tMind\tFEAR, night, alone\n"},
+        {{"buscar", "--exatas", "nig"}, "encontrados\t0\n"},
+        {{"buscar", "--exatas", "pain", "morn"}, "encontrados\t2\n13\tHead\tPAIN\n14\tHead\tPAIN, morning\n"},
+        {{"buscar", "--todas", "--exatas", "pain", "morn"}, "encontrados\t0\n"},
+        {{"buscar", "--todas", "--exatas", "pain", "morning"}, "encontrados\t1\n14\tHead\tPAIN, morning\n"},
+        // Words in double quotes are one phrase: running from one subrubric into the next, it finds
+        // nothing (the two words apart find 11 and 12).
+        {{"buscar", "\"night alone\""}, "encontrados\t0\n"},
         {{"repertorizar", "10", "13"},
          "#\tabreviatura\tnome latino\ttotal\tsintomas\t[Mind] FEAR\t[Head] PAIN\n"
          "1\tAcon.\tAconitum napellus\t5\t2\t1\t4\n2\tBell.\tBelladonna\t3\t1\t3\t0\n"
@@ -123,6 +134,22 @@ TEST_F(CliTest, EachCommandPrintsItsRecords) {
          "1\tAcon.\tAconitum napellus\t9\t2\t1\t4\n"},
         {{"repertorizar", "--linhas", "0", "10"},
          "#\tabreviatura\tnome latino\ttotal\tsintomas\t[Mind] FEAR\n"},
+        {{"repertorizar", "--linhas", "todas", "10"},
+         "#\tabreviatura\tnome latino\ttotal\tsintomas\t[Mind] FEAR\n"
+         "1\tBell.\tBelladonna\t3\t1\t3\n2\tCon.\tConium maculatum\t3\t1\t3\n3\tAcon.\tAconitum napellus\t1\t1\t1\n"},
+        // Each order on rows where it differs from the order by grade: FEAR weighs 3, so Bell. and
+        // Con. score 9 and Acon. 7, but Acon. covers both symptoms.
+        {{"repertorizar", "--pesos", "3,1", "10", "13"},
+         "#\tabreviatura\tnome latino\ttotal\tsintomas\t[Mind] FEAR\t[Head] PAIN\n"
+         "1\tBell.\tBelladonna\t9\t1\t3\t0\n2\tCon.\tConium maculatum\t9\t1\t3\t0\n"
+         "3\tAcon.\tAconitum napellus\t7\t2\t1\t4\n"},
+        {{"repertorizar", "--ordem", "Número de sintomas", "--pesos", "3,1", "10", "13"},
+         "#\tabreviatura\tnome latino\ttotal\tsintomas\t[Mind] FEAR\t[Head] PAIN\n"
+         "1\tAcon.\tAconitum napellus\t7\t2\t1\t4\n2\tBell.\tBelladonna\t9\t1\t3\t0\n"
+         "3\tCon.\tConium maculatum\t9\t1\t3\t0\n"},
+        {{"repertorizar", "--ordem", "Materia medica", "10"},
+         "#\tabreviatura\tnome latino\ttotal\tsintomas\t[Mind] FEAR\n"
+         "1\tAcon.\tAconitum napellus\t1\t1\t1\n2\tBell.\tBelladonna\t3\t1\t3\n3\tCon.\tConium maculatum\t3\t1\t3\n"},
     };
     for (const Caso& c : casos) {
         std::string nome;
@@ -297,7 +324,34 @@ TEST_F(CliTest, CompararAndRepertorizarWriteTheirPages) {
     EXPECT_NE(html.find("Aconitum napellus"), std::string::npos);
     const ResultadoCli padrao = cli({"repertorizar", "--pagina", "13"});
     EXPECT_EQ(padrao.codigo, 0);
-    EXPECT_TRUE(fs::exists(programa.pasta() / "html" / "analise.html"));
+    EXPECT_EQ(padrao.erros, "");
+    EXPECT_EQ(padrao.saida, analise.saida);
+    std::ifstream analisePadrao(programa.pasta() / "html" / "analise.html", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(analisePadrao)), {}), html);
+}
+
+// --capitulos keeps the reverse repertory to the chapters named (without accents or case): Con.
+// and Acon. share FEAR (Mind) and each has a PAIN line (Head).
+TEST_F(CliTest, CompararKeepsTheReverseRepertoryToTheChaptersNamed) {
+    const auto reverso = [&](const std::vector<std::string>& capitulos) {
+        const fs::path saida = programa.pasta() / "comparacao";
+        fs::remove_all(saida);
+        fs::create_directories(saida);
+        std::vector<std::string> argumentos{"comparar", "--saida", saida.string()};
+        argumentos.insert(argumentos.end(), capitulos.begin(), capitulos.end());
+        argumentos.insert(argumentos.end(), {"Con.", "Acon."});
+        const ResultadoCli r = cli(argumentos);
+        EXPECT_EQ(r.codigo, 0);
+        EXPECT_EQ(r.erros, "");
+        EXPECT_EQ(r.saida.rfind((saida / "mmsintomas.html").string() + "\n", 0), 0u) << r.saida;
+        std::ifstream arquivo(saida / "mmsintomas.html", std::ios::binary);
+        const std::string pagina((std::istreambuf_iterator<char>(arquivo)), {});
+        return std::vector<bool>{pagina.find("FEAR") != std::string::npos, pagina.find("PAIN") != std::string::npos};
+    };
+    EXPECT_EQ(reverso({}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(reverso({"--capitulos", "head"}), (std::vector<bool>{false, true}));
+    EXPECT_EQ(reverso({"--capitulos", "Mind"}), (std::vector<bool>{true, false}));
+    EXPECT_EQ(reverso({"--capitulos", "Head,Mind"}), (std::vector<bool>{true, true}));
 }
 
 }  // namespace
