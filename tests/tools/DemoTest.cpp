@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -35,7 +36,7 @@ const fs::path kFontes = CALVINDO_DEMO_FONTES;
 fs::path pastaTemporaria(const std::string& nome) {
     const fs::path pasta =
         fs::temp_directory_path() /
-        ("calvindo_demo_" + nome + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("calvindo_demo_" + nome + "_" + std::to_string(::getpid()));
     fs::remove_all(pasta);
     return pasta;
 }

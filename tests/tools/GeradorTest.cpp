@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,7 +28,7 @@ constexpr std::uint64_t kSemente = 42;
 fs::path pastaTemporaria(const std::string& nome) {
     const fs::path pasta =
         fs::temp_directory_path() /
-        ("calvindo_gerador_" + nome + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("calvindo_gerador_" + nome + "_" + std::to_string(::getpid()));
     fs::remove_all(pasta);
     return pasta;
 }
