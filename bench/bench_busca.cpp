@@ -201,10 +201,16 @@ void primeiraBusca(benchmark::State& state) {
     }
 }
 
+// grep's count is read through a pipe, as the program reads its own result: with its output sent
+// to /dev/null GNU grep stops at the first match and would be timed for much less than the count.
 void grep(benchmark::State& state, std::size_t i) {
     const Consulta& c = ambiente().consultas[i];
-    const std::string comando = c.grep + " > /dev/null";
-    for (auto _ : state) benchmark::DoNotOptimize(std::system(comando.c_str()));
+    long n = -1;
+    for (auto _ : state) {
+        n = contagemGrep(c);
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["encontrados"] = static_cast<double>(n);
 }
 }  // namespace
 
