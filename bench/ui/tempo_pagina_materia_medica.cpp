@@ -45,6 +45,7 @@
 #include "ui/TAbasComparacao.h"
 #include "ui/TBarraCapitulos.h"
 #include "ui/TBarraStatus.h"
+#include "ui/TDialogos.h"
 #include "ui/TListaMedicamentos.h"
 #include "ui/TListaSintomas.h"
 #include "ui/TModeloMedicamentos.h"
@@ -170,6 +171,13 @@ int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication aplicacao(argc, argv);
+    // A message of the page (the browser's process stopping under a page too large, say) is
+    // printed, not waited for.
+    TDialogos::definirMensageiro([](QWidget*, const QString& texto, QMessageBox::StandardButtons, QMessageBox::Icon,
+                                    const QString&) {
+        std::printf("mensagem: %s\n", qPrintable(texto));
+        return QMessageBox::Ok;
+    });
 
     QString pasta, capturas, abreviatura = QStringLiteral("bell");
     int vezes = 5;

@@ -111,6 +111,9 @@ inline constexpr std::string_view kTrocarRepertorioFechaAnalise =
 inline constexpr std::string_view kAtualizandoTabelaResultados = "Atualizando tabela dos resultados da análise...";
 inline constexpr std::string_view kMateriaMedica = "Materia medica";
 inline constexpr std::string_view kFalhaImpressao = "Não foi possível imprimir a página.";
+inline constexpr std::string_view kNavegadorParou =
+    "O navegador interno parou ao mostrar a página %s: ela é grande demais para a memória disponível ou "
+    "houve um erro interno. A página continua gravada e pode ser aberta em outro navegador.";
 // Saving a document or a page as PDF over a file that exists.
 inline constexpr std::string_view kSubstituirArquivo = "O arquivo %s já existe. Deseja substituí-lo?";
 // Theme names that stand for their parent theme in a theme path.

@@ -1,5 +1,7 @@
 #include "ui/TNavegador.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,6 +30,17 @@ TNavegador::TNavegador(QWidget* pai) : QWebEngineView(pai) {
     setPage(new TPaginaNavegador(*this));
     page()->settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
     setContextMenuPolicy(Qt::NoContextMenu);
+    // A page the browser's own process cannot hold (a comparison of many large remedies with every
+    // chapter pressed runs to tens of megabytes) ends that process: the view would stay blank
+    // without a word. The doctor is told, once per page, and the next navigation starts it again.
+    connect(page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus estado, int) {
+                if (estado == QWebEnginePage::NormalTerminationStatus || QCoreApplication::closingDown()) return;
+                const QUrl pagina = url();
+                const QString nome = pagina.isLocalFile() ? QDir::toNativeSeparators(pagina.toLocalFile())
+                                                          : pagina.toDisplayString();
+                TDialogos::mostrarMensagem(textoUi(msg::kNavegadorParou).replace(QStringLiteral("%s"), nome));
+            });
 }
 
 void TNavegador::navegar(const QString& caminho) { load(QUrl::fromLocalFile(caminho)); }

@@ -9,6 +9,7 @@
 
 #include "EsperaNavegador.h"
 #include "RegistroTestes.h"
+#include "ui/TDialogos.h"
 #include "ui/TNavegador.h"
 
 class TNavegadorTest : public QObject {
@@ -18,6 +19,7 @@ private slots:
     void mostraPaginaCp1252();
     void antesDeNavegarPodeCancelar();
     void imprimePaginaMostrada();
+    void processoDaPaginaQueParaEDito();
 
 private:
     QString arquivo(const char* nome, const char* conteudo) {
@@ -78,6 +80,35 @@ void TNavegadorTest::imprimePaginaMostrada() {
     QFile arquivoPdf(pdf);
     QVERIFY(arquivoPdf.open(QIODevice::ReadOnly));
     QVERIFY(arquivoPdf.read(5) == "%PDF-");
+}
+
+// The browser's own process ending under a page (here made to crash) is told to the doctor with
+// the page's file; the view then shows the next page as before.
+void TNavegadorTest::processoDaPaginaQueParaEDito() {
+    QStringList mensagens;
+    TDialogos::definirMensageiro([&](QWidget*, const QString& texto, QMessageBox::StandardButtons, QMessageBox::Icon,
+                                     const QString&) {
+        mensagens << texto;
+        return QMessageBox::Ok;
+    });
+    TNavegador navegador;
+    navegador.resize(400, 300);
+    navegador.show();
+    const QString pagina = arquivo("grande.html", "<html><body><p>Matéria médica comparada</p></body></html>");
+    QVERIFY(carregarPagina(navegador, pagina));
+    QVERIFY(mensagens.isEmpty());
+
+    QSignalSpy parou(navegador.page(), &QWebEnginePage::renderProcessTerminated);
+    navegador.load(QUrl(QStringLiteral("chrome://crash")));
+    QVERIFY(parou.wait(20000));
+    TDialogos::definirMensageiro({});
+    QCOMPARE(mensagens.size(), 1);
+    QVERIFY2(mensagens.front().startsWith(QStringLiteral("O navegador interno parou ao mostrar a página ")),
+             qPrintable(mensagens.front()));
+
+    const QString outra = arquivo("outra.html", "<html><body><p>Outra</p></body></html>");
+    QVERIFY(carregarPagina(navegador, outra));
+    QCOMPARE(mensagens.size(), 1);
 }
 
 REGISTRAR_TESTE(TNavegadorTest);
