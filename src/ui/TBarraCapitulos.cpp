@@ -83,14 +83,21 @@ void TBarraCapitulos::resizeEvent(QResizeEvent* evento) {
     dispor();
 }
 
+void TBarraCapitulos::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    dispor();
+}
+
 void TBarraCapitulos::dispor() {
     const int linhas = std::max(1, height() / kLadoBotao - 1);
     for (std::size_t i = 0; i < botoes_.size(); ++i) {
         const int n = static_cast<int>(i);
         botoes_[i]->move(1 + (n / linhas) * kLadoBotao, 1 + (n % linhas) * kLadoBotao);
     }
-    // Before the layout gives the bar its height, the rule would ask for one column per button.
-    if (height() < 2 * kLadoBotao) return;
+    // Before the layout gives the bar its height, the rule would ask for one column per button; so
+    // would the passing heights of a bar laid out while hidden (a tab not in front), and the width
+    // it fixed then would widen the whole window. The rule applies to a bar on screen.
+    if (!isVisible() || height() < 2 * kLadoBotao) return;
     const int larguraNova = largura(numeroBotoes(), height(), kLadoBotao);
     if (width() != larguraNova) setFixedWidth(larguraNova);
 }

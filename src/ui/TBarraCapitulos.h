@@ -71,6 +71,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:

@@ -9,6 +9,10 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -27,6 +31,9 @@
 #include "ui/TModeloMedicamentos.h"
 #include "ui/TNavegador.h"
 #include "ui/TPaginaMateriaMedica.h"
+#include "settings/BConfiguracoes.h"
+#include "ui/TFormBrisomar.h"
+#include "ui/TPrograma.h"
 
 using Demo = PaginaMateriaMedicaDemo;
 
@@ -52,6 +59,7 @@ class TPaginaMateriaMedicaTest : public QObject {
     Q_OBJECT
 private slots:
     void belladonaEmCadaAba();
+    void cabeNumaJanelaEstreitaComAListaLegivel();
     void listaDeMedicamentosConformeOsNomes_data();
     void listaDeMedicamentosConformeOsNomes();
     void livroDoMedicamentoESeusLinks();
@@ -346,6 +354,36 @@ void TPaginaMateriaMedicaTest::fechandoNaoMostraMais() {
     d.selecionar(d.medicamento("acon"));
     QCOMPARE(d.pagina->idMedicamentoMostrado(), d.medicamento("bell")->getId());
     QCOMPARE(d.filho<QLabel>("LabelMateriaMedica")->text(), QStringLiteral("Belladonna (bell)"));
+}
+
+// The whole program on the demo data, at its smallest window: the chapter bars of the tabs not in
+// front, laid out while hidden, do not widen the window, and the remedy names stay readable.
+void TPaginaMateriaMedicaTest::cabeNumaJanelaEstreitaComAListaLegivel() {
+    QTemporaryDir temporaria;
+    const QString ini = temporaria.filePath(QStringLiteral("calvindo.ini"));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Software/Calvindo/Options/showStart"), QStringLiteral("No"));
+        s.setValue(QStringLiteral("Software/Calvindo/Options/showTips"), QStringLiteral("No"));
+    }
+    const QByteArray aliasesAntes = qgetenv("CALVINDO_ALIASES");
+    qputenv("CALVINDO_ALIASES", QFile::encodeName(temporaria.filePath(QStringLiteral("aliases.ini"))));
+    const QString pasta = Demo::pastaDemo();
+    {
+        TPrograma programa(pasta, std::make_unique<BConfiguracoes>(std::make_unique<QSettings>(ini, QSettings::IniFormat),
+                                                                   QDir(pasta).filePath(QStringLiteral("medico.ini"))));
+        QVERIFY(programa.iniciar());
+        TFormBrisomar* janela = programa.formBrisomar();
+        janela->resize(780, 560);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        janela->MostrarMedicamento(*programa.interfaceSintomas().obterMateriaMedica().medicamentoPorAbreviatura("bell"));
+        QTRY_COMPARE(janela->width(), 780);
+        auto* lista = janela->findChild<QListView*>(QStringLiteral("ListViewMateriaMedica"));
+        QVERIFY2(lista->width() >= 150, qPrintable(QString::number(lista->width())));
+    }
+    qputenv("CALVINDO_ALIASES", aliasesAntes);
+    QDir(QDir(pasta).filePath(QStringLiteral("dados"))).removeRecursively();
 }
 
 REGISTRAR_TESTE(TPaginaMateriaMedicaTest);
