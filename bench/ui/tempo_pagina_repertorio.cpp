@@ -188,19 +188,24 @@ int main(int argc, char** argv) {
             break;
         }
     const int medidas = std::max(5, vezes);
-    std::vector<double> saltos;
-    std::vector<double> saltosCpu;
-    for (int vez = 0; vez < medidas && fundo != nullptr && outro != nullptr; ++vez) {
-        if (vez > 0) {
-            janela.MostrarSintoma(*outro);
+    // Shows antes (when given) and waits for its pages, then times the jump to destino: the wall
+    // time and the interface thread's processor time, each added to its list.
+    const auto medirSalto = [&](const BSintoma* antes, const BSintoma& destino, std::vector<double>& paredes,
+                                std::vector<double>& processador) {
+        if (antes != nullptr) {
+            janela.MostrarSintoma(*antes);
             esperarPaginas(janela);
         }
-        inicio = Relogio::now();
+        const auto comeco = Relogio::now();
         const double cpuInicio = cpuMs();
-        janela.MostrarSintoma(*fundo);
-        saltos.push_back(ms(inicio));
-        saltosCpu.push_back(cpuMs() - cpuInicio);
-    }
+        janela.MostrarSintoma(destino);
+        paredes.push_back(ms(comeco));
+        processador.push_back(cpuMs() - cpuInicio);
+    };
+    std::vector<double> saltos;
+    std::vector<double> saltosCpu;
+    for (int vez = 0; vez < medidas && fundo != nullptr && outro != nullptr; ++vez)
+        medirSalto(vez > 0 ? outro : nullptr, *fundo, saltos, saltosCpu);
     if (!saltos.empty())
         std::printf("MostrarSintoma da linha mais funda (%d niveis), ate o pedido da mini pagina: primeira vez %.1f ms, "
                     "mediana de %zu %.1f ms (meta: abaixo de 16 ms), processador %.1f ms; nos depois: %d\n",
@@ -226,15 +231,7 @@ int main(int argc, char** argv) {
         if (ramos.size() > static_cast<std::size_t>(medidas)) ramos.resize(static_cast<std::size_t>(medidas));
         std::vector<double> novos;
         std::vector<double> novosCpu;
-        for (const BSintoma* s : ramos) {
-            janela.MostrarSintoma(*outro);
-            esperarPaginas(janela);
-            inicio = Relogio::now();
-            const double cpuInicio = cpuMs();
-            janela.MostrarSintoma(*s);
-            novos.push_back(ms(inicio));
-            novosCpu.push_back(cpuMs() - cpuInicio);
-        }
+        for (const BSintoma* s : ramos) medirSalto(outro, *s, novos, novosCpu);
         if (!novos.empty())
             std::printf("MostrarSintoma de linhas fundas em ramos ainda nao abertos (%d a %d niveis), ate o pedido da "
                         "mini pagina: mediana de %zu %.1f ms (meta: abaixo de 16 ms), processador %.1f ms\n",

@@ -23,6 +23,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "ProgramaDeTeste.h"
@@ -75,6 +76,18 @@ void somenteLeitura(const fs::path& pasta, bool sim) {
         fs::permissions(entrada.path(), entrada.is_directory() ? pasta_ : arquivo);
     if (sim) fs::permissions(pasta, pasta_);
 }
+
+// The program folder read only while the guard lives, writable again after (to be removed).
+class PastaSomenteLeitura {
+public:
+    explicit PastaSomenteLeitura(fs::path pasta) : pasta_(std::move(pasta)) { somenteLeitura(pasta_, true); }
+    ~PastaSomenteLeitura() { somenteLeitura(pasta_, false); }
+    PastaSomenteLeitura(const PastaSomenteLeitura&) = delete;
+    PastaSomenteLeitura& operator=(const PastaSomenteLeitura&) = delete;
+
+private:
+    fs::path pasta_;
+};
 
 QString qt(const fs::path& caminho) { return QFile::decodeName(QByteArray::fromStdString(caminho.string())); }
 
@@ -146,11 +159,7 @@ void TProgramaInstaladoTest::gravaNaPastaDoUsuarioELeDepoisDeReiniciar() {
     const fs::path usuario = pastaUsuario();
     QVERIFY(!fs::exists(usuario));
     const auto antes = retrato(programa);
-    somenteLeitura(programa, true);
-    struct Liberar {
-        fs::path pasta;
-        ~Liberar() { somenteLeitura(pasta, false); }
-    } liberar{programa};
+    const PastaSomenteLeitura bloqueio(programa);
 
     QVERIFY(teste.iniciar());
     QVERIFY2(teste.dialogos.mensagens.empty(), qPrintable(teste.dialogos.textos().join(u'\n')));
@@ -224,11 +233,7 @@ void TProgramaInstaladoTest::pastaDoUsuarioQueNaoPodeSerCriada() {
     const fs::path usuario = pastaUsuario();
     escrever(usuario, "not a folder");
     const auto antes = retrato(programa);
-    somenteLeitura(programa, true);
-    struct Liberar {
-        fs::path pasta;
-        ~Liberar() { somenteLeitura(pasta, false); }
-    } liberar{programa};
+    const PastaSomenteLeitura bloqueio(programa);
 
     QVERIFY(teste.iniciar());
     // One message, naming the folder; the clinical record is not there.
