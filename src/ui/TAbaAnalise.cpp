@@ -221,7 +221,7 @@ void TAbaAnalise::ButtonAnalisarClick() { executar(); }
 void TAbaAnalise::executar() {
     // A run that fails is reported by the status protocol and leaves the actions as they were.
     bool analisado = false;
-    TOperacaoStatus::executar(TOperacaoStatus::Operacao::Analise, barra_, *window(), [this, &analisado] {
+    TOperacaoStatus::executar(TOperacaoStatus::Operacao::Analise, barra_, [this, &analisado] {
         ExecutarAnalise();
         analisado = true;
     });

@@ -116,7 +116,7 @@ void TAbaBuscaGeral::pesquisar() {
     const bool exatas = caixaPalavrasExatas->isChecked();
     BRepertorio& repertorio = interface_.repertorioAtivo();
     bool concluida = false;
-    TOperacaoStatus::executar(TOperacaoStatus::Operacao::BuscaPalavras, barra_, *window(), [&] {
+    TOperacaoStatus::executar(TOperacaoStatus::Operacao::BuscaPalavras, barra_, [&] {
         mostrarEtapa(msg::kLimpandoPesquisa);
         limparLista();
         mostrarEtapa(msg::kPesquisandoPalavras);

@@ -238,7 +238,7 @@ bool TAbaCaracteristicas::antesNavegarMateriaMedica(const QUrl& destino) {
 void TAbaCaracteristicas::ListBoxConsultarTambemAbrir() {
     const int id = consultarTambem_->idSelecionado();
     if (id <= 0) return;
-    TOperacaoStatus::executar(TOperacaoStatus::Operacao::ConsultarTambem, barra_, *window(), [this, id] {
+    TOperacaoStatus::executar(TOperacaoStatus::Operacao::ConsultarTambem, barra_, [this, id] {
         if (const BSintoma* sintoma = interface_.repertorioAtivo().sintomaPorId(id)) emit mostrarSintomaPedido(sintoma);
     });
 }

@@ -233,7 +233,7 @@ void TAbasComparacao::comparar() {
     if (lista_->modelo().rowCount() == 0) return;
     QString erro;
     bool gravou = false;
-    TOperacaoStatus::executar(TOperacaoStatus::Operacao::ComparacaoMedicamentos, barra_, *abas_.window(), [&] {
+    TOperacaoStatus::executar(TOperacaoStatus::Operacao::ComparacaoMedicamentos, barra_, [&] {
         BMateriaMedicaComparada& comparacao = interface_.obterMateriaMedicaComparada();
         // The bar and the comparison's callback go back as they were, however the work ends.
         struct Fim {

@@ -95,7 +95,7 @@ std::string TBackupFichaClinica::comTabelasFechadas(std::string_view texto, cons
     try {
         const TOperacaoStatus::Regra regra{true, texto, TOperacaoStatus::Relato::NaoCapturado,
                                            TOperacaoStatus::Relato::NaoCapturado};
-        TOperacaoStatus::executar(regra, barra_, *janela_, trabalho);
+        TOperacaoStatus::executar(regra, barra_, trabalho);
     } catch (const BExcecao& erro) {
         return erro.getMensagem();
     } catch (...) {

@@ -70,7 +70,7 @@ void TListaSintomas::keyPressEvent(QKeyEvent* evento) {
 void TListaSintomas::abrir(const BSintoma* sintoma) {
     if (sintoma == nullptr) return;
     TDialogos::protegido([this, sintoma] {
-        TOperacaoStatus::executar(TOperacaoStatus::Operacao::ListaSintomas, barra_, *window(),
+        TOperacaoStatus::executar(TOperacaoStatus::Operacao::ListaSintomas, barra_,
                                   [this, sintoma] { emit mostrarSintomaPedido(sintoma); });
     });
 }

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QWidget>
 
 #include "model/BExcecao.h"
 #include "model/Mensagens.h"
@@ -16,10 +15,8 @@ namespace {
 
 using Relato = TOperacaoStatus::Relato;
 
-// Puts the state back when the work ends, however it ends. The window is repainted before the
-// work only: the event loop paints the emptied panels as soon as the command returns, and a
-// second synchronous repaint of the whole window (its browsers composited with it) would make
-// every selection wait for it.
+// Puts the state back when the work ends, however it ends. The status bar is repainted before
+// the work only: the event loop paints the emptied panels as soon as the command returns.
 class Espera {
 public:
     explicit Espera(TBarraStatus& barra) : barra_(barra) {}
@@ -45,13 +42,13 @@ TOperacaoStatus::Regra TOperacaoStatus::regra(Operacao operacao) {
         case Operacao::ComparacaoMedicamentos:
             return {true, msg::kAnalisandoSintomas, Relato::NaoCapturado, Relato::ExibicaoPadrao};
         case Operacao::MudancaRubrica:
-            return {true, msg::kAtualizandoSintoma, Relato::CaixaMensagem, Relato::ExibicaoPadrao};
+            return {true, msg::kAtualizandoSintoma, Relato::CaixaMensagem, Relato::ExibicaoPadrao, false};
         case Operacao::SelecaoMedicamento:
             return {true, msg::kAtualizandoMateriaMedica, Relato::NaoCapturado, Relato::ExibicaoPadrao};
         case Operacao::ConsultarTambem:
-            return {true, msg::kLocalizandoSintoma, Relato::NaoCapturado, Relato::NaoCapturado};
+            return {true, msg::kLocalizandoSintoma, Relato::NaoCapturado, Relato::NaoCapturado, false};
         case Operacao::ListaSintomas:
-            return {true, msg::kLocalizandoSintoma, Relato::CaixaMensagem, Relato::NaoCapturado};
+            return {true, msg::kLocalizandoSintoma, Relato::CaixaMensagem, Relato::NaoCapturado, false};
         case Operacao::Afinidade:
             return {false, {}, Relato::CaixaMensagem, Relato::NaoCapturado};
         case Operacao::BuscaPalavras:
@@ -60,20 +57,20 @@ TOperacaoStatus::Regra TOperacaoStatus::regra(Operacao operacao) {
     return {true, {}, Relato::NaoCapturado, Relato::NaoCapturado};
 }
 
-void TOperacaoStatus::executar(Operacao operacao, TBarraStatus& barra, QWidget& janela,
+void TOperacaoStatus::executar(Operacao operacao, TBarraStatus& barra,
                                const std::function<void()>& trabalho) {
-    executar(regra(operacao), barra, janela, trabalho);
+    executar(regra(operacao), barra, trabalho);
 }
 
-void TOperacaoStatus::executar(const Regra& regra, TBarraStatus& barra, QWidget& janela,
+void TOperacaoStatus::executar(const Regra& regra, TBarraStatus& barra,
                                const std::function<void()>& trabalho) {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     Espera espera(barra);
     if (regra.escreverPaineis) {
         barra.setTextoPainel(0, textoUi(msg::kAguarde));
         barra.setTextoPainel(1, textoUi(regra.texto));
+        if (regra.pintarAntes) barra.repaint();
     }
-    janela.repaint();
     try {
         trabalho();
     } catch (const BExcecao& erro) {

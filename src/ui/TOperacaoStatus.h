@@ -1,13 +1,12 @@
 #pragma once
 // The protocol of every command that does visible work: hourglass cursor, "Aguarde..." in panel 0
-// and the operation's text in panel 1, a repaint, the work, then both panels emptied and the
-// cursor restored, also when the work fails. A failure is then reported as the operation's rule
+// and the operation's text in panel 1, a repaint of the status bar (for work that can last), the
+// work, then both panels emptied and the cursor restored, also when the work fails. A failure is then reported as the operation's rule
 // says. The rules of the main window's long commands are tabled here.
 
 #include <functional>
 #include <string_view>
 
-class QWidget;
 class TBarraStatus;
 
 class TOperacaoStatus {
@@ -35,11 +34,16 @@ public:
         std::string_view texto;    // panel 1 (a message of model/Mensagens.h), empty for none
         Relato erroPrograma;       // errors of the BExcecao family
         Relato erroBiblioteca;     // any other error (never CaixaMensagem: it has no message text of its own)
+        // Whether the panels are painted before the work. Showing a symptom is a look-up in indexes
+        // kept per repertory: its text would never be seen, and painting it first would make every
+        // click wait for the window's browsers to be composited again.
+        bool pintarAntes = true;
     };
 
     static Regra regra(Operacao operacao);
 
-    // Runs trabalho under the protocol, showing the state in barra and repainting janela.
-    static void executar(Operacao operacao, TBarraStatus& barra, QWidget& janela, const std::function<void()>& trabalho);
-    static void executar(const Regra& regra, TBarraStatus& barra, QWidget& janela, const std::function<void()>& trabalho);
+    // Runs trabalho under the protocol, showing the state in barra. Only the status bar is
+    // repainted before the work (when the rule asks for it): it is all that changed.
+    static void executar(Operacao operacao, TBarraStatus& barra, const std::function<void()>& trabalho);
+    static void executar(const Regra& regra, TBarraStatus& barra, const std::function<void()>& trabalho);
 };

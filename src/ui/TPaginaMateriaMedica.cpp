@@ -296,7 +296,7 @@ void TPaginaMateriaMedica::medicamentoSelecionadoMudou() {
         // A BExcecao of these steps is shown in a plain message box.
         TOperacaoStatus::Regra regra = TOperacaoStatus::regra(TOperacaoStatus::Operacao::SelecaoMedicamento);
         regra.erroPrograma = TOperacaoStatus::Relato::CaixaMensagem;
-        TOperacaoStatus::executar(regra, barra_, *window(), [this] { mostrarSelecionado(); });
+        TOperacaoStatus::executar(regra, barra_, [this] { mostrarSelecionado(); });
     });
 }
 
@@ -500,7 +500,7 @@ void TPaginaMateriaMedica::afinidadesCabecalhoClicado(int coluna) {
 
 void TPaginaMateriaMedica::escolherMedicamento(const BMedicamento* medicamento) {
     TDialogos::protegido([this, medicamento] {
-        TOperacaoStatus::executar(TOperacaoStatus::Operacao::Afinidade, barra_, *window(),
+        TOperacaoStatus::executar(TOperacaoStatus::Operacao::Afinidade, barra_,
                                   [this, medicamento] { MostrarMedicamento(*medicamento); });
     });
 }

@@ -143,7 +143,7 @@ int TPaginaRepertorizacao::idSintomaMostrado() const { return caracteristicas_->
 
 void TPaginaRepertorizacao::atualizarSintomaMostrado() {
     if (construindo_ || fechando_) return;
-    TOperacaoStatus::executar(TOperacaoStatus::Operacao::MudancaRubrica, barra_, *window(), [this] {
+    TOperacaoStatus::executar(TOperacaoStatus::Operacao::MudancaRubrica, barra_, [this] {
         const BSintoma* sintoma = arvores_->sintomaSelecionado();
         if (sintoma == nullptr) {
             caracteristicas_->mostrar(nullptr, false);

@@ -19,6 +19,22 @@ Q_DECLARE_METATYPE(TOperacaoStatus::Operacao)
 namespace {
 // What the user sees of a failure.
 enum Relato { Caixa, Padrao, Propaga };
+
+// Remembers the text of panel 1 each time the status bar is painted.
+class PinturasBarra : public QObject {
+public:
+    explicit PinturasBarra(TBarraStatus& barra) : barra_(barra) { barra_.installEventFilter(this); }
+    QStringList textos;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == &barra_ && evento->type() == QEvent::Paint) textos << barra_.textoPainel(1);
+        return false;
+    }
+
+private:
+    TBarraStatus& barra_;
+};
 }  // namespace
 
 class TOperacaoStatusTest : public QObject {
@@ -34,28 +50,39 @@ void TOperacaoStatusTest::mostraEsperaDuranteOTrabalho_data() {
     QTest::addColumn<Operacao>("operacao");
     QTest::addColumn<QString>("painel0");
     QTest::addColumn<QString>("painel1");
-    QTest::newRow("analise") << Operacao::Analise << "Aguarde..." << "Analisando sintomas...";
-    QTest::newRow("comparacao") << Operacao::ComparacaoMedicamentos << "Aguarde..." << "Analisando sintomas...";
-    QTest::newRow("rubrica") << Operacao::MudancaRubrica << "Aguarde..." << "Atualizando características do sintoma...";
+    QTest::addColumn<bool>("pintaAntes");  // the doctor sees the text before the work starts
+    QTest::newRow("analise") << Operacao::Analise << "Aguarde..." << "Analisando sintomas..." << true;
+    QTest::newRow("comparacao") << Operacao::ComparacaoMedicamentos << "Aguarde..." << "Analisando sintomas..."
+                                << true;
+    QTest::newRow("rubrica") << Operacao::MudancaRubrica << "Aguarde..." << "Atualizando características do sintoma..."
+                             << false;
     QTest::newRow("medicamento") << Operacao::SelecaoMedicamento << "Aguarde..."
-                                 << "Atualizando características da materia medica...";
-    QTest::newRow("consultar tambem") << Operacao::ConsultarTambem << "Aguarde..." << "Localizando sintoma...";
-    QTest::newRow("lista de sintomas") << Operacao::ListaSintomas << "Aguarde..." << "Localizando sintoma...";
-    QTest::newRow("afinidade") << Operacao::Afinidade << "" << "";
+                                 << "Atualizando características da materia medica..." << true;
+    QTest::newRow("consultar tambem") << Operacao::ConsultarTambem << "Aguarde..." << "Localizando sintoma..."
+                                      << false;
+    QTest::newRow("lista de sintomas") << Operacao::ListaSintomas << "Aguarde..." << "Localizando sintoma..."
+                                       << false;
+    QTest::newRow("afinidade") << Operacao::Afinidade << "" << "" << false;
 }
 
 void TOperacaoStatusTest::mostraEsperaDuranteOTrabalho() {
     QFETCH(Operacao, operacao);
     QFETCH(QString, painel0);
     QFETCH(QString, painel1);
+    QFETCH(bool, pintaAntes);
     QWidget janela;
     TBarraStatus barra(&janela);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
     barra.setTextoPainel(1, QStringLiteral("resultado anterior"));
+    QCoreApplication::processEvents();
+    PinturasBarra pinturas(barra);
     bool trabalhou = false;
-    TOperacaoStatus::executar(operacao, barra, janela, [&] {
+    TOperacaoStatus::executar(operacao, barra, [&] {
         trabalhou = true;
         QCOMPARE(barra.textoPainel(0), painel0);
         if (!painel0.isEmpty()) QCOMPARE(barra.textoPainel(1), painel1);
+        QCOMPARE(pinturas.textos.contains(painel1), pintaAntes);
         QVERIFY(QApplication::overrideCursor() != nullptr);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     });
@@ -89,7 +116,7 @@ void TOperacaoStatusTest::falhaLimpaPaineisERelataConformeARegra() {
         TBarraStatus barra(&janela);
         bool propagou = false;
         try {
-            TOperacaoStatus::executar(operacao, barra, janela, [&] {
+            TOperacaoStatus::executar(operacao, barra, [&] {
                 barra.setTextoPainel(1, QStringLiteral("passo 2"));
                 if (doPrograma) throw BExcecaoValorInvalido("Valor inv\xe1lido.");
                 throw std::runtime_error("falha da biblioteca");
