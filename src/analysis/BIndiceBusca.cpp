@@ -175,7 +175,7 @@ BIndiceBusca::BIndiceBusca(const BRepertorio& repertorio)
         const BRubrica* rubrica = sintoma->getRubrica();
         const std::int32_t r = rubricaVista.procurar(rubrica);
         rubricasLinhas_.push_back(r);
-        const std::vector<const BSubrubrica*>& linha = sintoma->getSubrubricas();
+        const auto linha = sintoma->getSubrubricas();
         for (std::size_t k = 0; k < niveis; ++k)
             entradas_.push_back(k < linha.size() ? vistas[k].procurar(linha[k]) : -1);
         // The levels of the line (numeroNiveis): up to the first empty entry or end-of-line node.

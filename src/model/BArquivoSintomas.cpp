@@ -40,11 +40,11 @@ fs::path caminhoNativo(const std::string& cp1252) {
 // Fills an identified list from the records of an ID-indexed file: size, ID table, then each
 // record in order. preencher(item, record) copies one record and resolves its references.
 template <typename T, typename R, typename Preencher>
-void preencherLista(BListaComID<T>& lista, const TabelaComId<R>& tabela, Preencher preencher) {
+void preencherLista(BListaComID<T>& lista, TabelaComId<R>& tabela, Preencher preencher) {
     lista.redimensionar(static_cast<int>(tabela.registros.size()));
     lista.definirMaiorId(tabela.maiorId);
     for (int p = 0; p < static_cast<int>(tabela.registros.size()); ++p) {
-        const R& registro = tabela.registros[static_cast<std::size_t>(p)];
+        R& registro = tabela.registros[static_cast<std::size_t>(p)];
         T* item = lista.item(p);
         item->setId(registro.id);
         preencher(*item, registro);
@@ -52,10 +52,11 @@ void preencherLista(BListaComID<T>& lista, const TabelaComId<R>& tabela, Preench
     }
 }
 
+// The record's texts move into the node.
 template <typename No>
-void copiarTextos(No& no, const RegistroTextos& registro) {
-    no.setTextoIngles(registro.textoIngles);
-    no.setTextoPortugues(registro.textoPortugues);
+void copiarTextos(No& no, RegistroTextos& registro) {
+    no.setTextoIngles(std::move(registro.textoIngles));
+    no.setTextoPortugues(std::move(registro.textoPortugues));
 }
 
 void naoImplementado() { throw BExcecaoNaoImplementadoAinda(); }
@@ -297,40 +298,56 @@ void BArquivoSintomas::carregarRepertorio(BRepertorio& repertorio) {
     // subrubric lists, so a list kept from an earlier load would leave pointers to deleted nodes.
     repertorio.esvaziarEstrutura();
     try {
-        const std::int32_t niveis = ArquivoEstruturaLeitor::lerNiveis(montarCaminho("sintomas.db", nome));
+        // The symptom file is read once: its header first, for the level count the subrubric
+        // files follow, and its records once the nodes they name are there.
+        LeitorBinario arquivoSintomas = LeitorBinario::abrir(montarCaminho("sintomas.db", nome));
+        std::optional<ArquivoEstruturaLeitor::CabecalhoSintomas> sintomas;
+        if (arquivoSintomas.presente()) sintomas = ArquivoEstruturaLeitor::lerCabecalhoSintomas(arquivoSintomas);
+        const std::int32_t niveis = sintomas ? sintomas->niveis : 0;
         if (auto capitulos = ArquivoEstruturaLeitor::lerTiposSintomas(montarCaminho("tipossintomas.db", nome)))
             preencherLista(repertorio.getTiposSintomas(), *capitulos,
-                           [](BTipoSintoma& c, const RegistroTipoSintoma& r) { copiarTextos(c, r); });
+                           [](BTipoSintoma& c, RegistroTipoSintoma& r) { copiarTextos(c, r); });
         if (auto rubricas = ArquivoEstruturaLeitor::lerRubricas(montarCaminho("rubricas.db", nome)))
-            preencherLista(repertorio.getRubricas(), *rubricas, [&repertorio](BRubrica& rb, const RegistroRubrica& r) {
-                rb.setTextoIngles(r.textoIngles);
-                rb.setTextoPortugues(r.textoPortugues);
+            preencherLista(repertorio.getRubricas(), *rubricas, [&repertorio](BRubrica& rb, RegistroRubrica& r) {
+                rb.setTextoIngles(std::move(r.textoIngles));
+                rb.setTextoPortugues(std::move(r.textoPortugues));
                 rb.setTipoSintoma(repertorio.tipoSintomaPorId(r.idTipoSintoma));
             });
         for (int i = 0; i <= niveis - 2; ++i) {
             BListaComID<BSubrubrica>& nivel = repertorio.subrubricasNivel(i);
             if (auto subs = ArquivoEstruturaLeitor::lerSubrubricas(
                     montarCaminho("subrubricas" + std::to_string(i) + ".db", nome)))
-                preencherLista(nivel, *subs, [](BSubrubrica& s, const RegistroSubrubrica& r) { copiarTextos(s, r); });
+                preencherLista(nivel, *subs, [](BSubrubrica& s, RegistroSubrubrica& r) { copiarTextos(s, r); });
         }
-        if (niveis > 0) {
-            if (auto sintomas = ArquivoEstruturaLeitor::lerSintomas(montarCaminho("sintomas.db", nome))) {
-                // The level count read on its own and the one in the header come from the same file.
-                const int niveisSub = std::min(sintomas->numeroSubrubricas(), std::max(0, niveis - 1));
-                preencherLista(repertorio.getSintomas(), *sintomas,
-                               [&repertorio, niveisSub](BSintoma& s, const RegistroSintoma& r) {
-                                   s.setRubrica(repertorio.rubricaPorId(r.rubrica.id()));
-                                   for (int i = 0; i < niveisSub; ++i) {
-                                       const int d = r.subrubricas[static_cast<std::size_t>(i)].id();
-                                       if (d > 0) s.setSubrubrica(repertorio.subrubricaPorId(d, i), i);
-                                   }
-                                   s.setModalidadeAgravacaoMelhora(r.modalidadeAgravacaoMelhora);
-                                   s.setModalidadeClima(r.modalidadeClima);
-                                   s.setModalidadeDesejoAversao(r.modalidadeDesejoAversao);
-                                   s.setModalidadeLateralidade(r.modalidadeLateralidade);
-                                   s.setModalidadeHorario(r.modalidadeHorario);
-                               });
-            }
+        if (niveis > 0 && sintomas) {
+            BListaComID<BSintoma>& lista = repertorio.getSintomas();
+            lista.redimensionar(sintomas->contagem);
+            lista.definirMaiorId(sintomas->maiorId);
+            int p = 0;
+            std::vector<const BSubrubrica*> linha;
+            std::vector<const BListaComID<BSubrubrica>*> niveisLinha;
+            for (int i = 0; i < sintomas->numeroSubrubricas(); ++i) niveisLinha.push_back(&repertorio.subrubricas(i));
+            ArquivoEstruturaLeitor::lerRegistrosSintomas(
+                arquivoSintomas, *sintomas, [&repertorio, &lista, &p, &linha, &niveisLinha](const RegistroSintoma& r) {
+                BSintoma& s = *lista.item(p);
+                s.setId(r.id);
+                s.setRubrica(repertorio.rubricaPorId(r.rubrica.id()));
+                // Up to the last level present, an absent level in between left empty.
+                linha.clear();
+                for (int i = 0; i < static_cast<int>(r.subrubricas.size()); ++i) {
+                    const int d = r.subrubricas[static_cast<std::size_t>(i)].id();
+                    if (d <= 0) continue;
+                    linha.resize(static_cast<std::size_t>(i), nullptr);
+                    linha.push_back(niveisLinha[static_cast<std::size_t>(i)]->itemPorId(d));
+                }
+                s.setSubrubricas(linha);
+                s.setModalidadeAgravacaoMelhora(r.modalidadeAgravacaoMelhora);
+                s.setModalidadeClima(r.modalidadeClima);
+                s.setModalidadeDesejoAversao(r.modalidadeDesejoAversao);
+                s.setModalidadeLateralidade(r.modalidadeLateralidade);
+                s.setModalidadeHorario(r.modalidadeHorario);
+                lista.registrarId(p++, r.id);
+            });
         }
         if (auto temas = ArquivoTemasLeitor::lerArvore(montarCaminho("temas.db", nome)))
             montarArvoreTemas(repertorio.getArvoreTemas(), *temas);
@@ -348,7 +365,7 @@ void BArquivoSintomas::carregarRepertorio(BRepertorio& repertorio) {
 
 void BArquivoSintomas::carregarMedicamentos(BListaComID<BMedicamento>& medicamentos) {
     listaMedicamentos_ = &medicamentos;
-    const auto tabela = ArquivoMedicamentosLeitor::ler(montarCaminho("medicamentos.db"));
+    auto tabela = ArquivoMedicamentosLeitor::ler(montarCaminho("medicamentos.db"));
     if (!tabela) return;
     try {
         preencherLista(medicamentos, *tabela, [](BMedicamento& m, const RegistroMedicamento& r) {

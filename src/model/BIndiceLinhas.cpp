@@ -69,7 +69,7 @@ void BIndiceLinhas::chaveDe(const BSintoma& sintoma, bool menosUm, std::vector<s
     const int niveis = sintoma.numeroNiveis() - (menosUm ? 1 : 0);
     chave.clear();
     chave.push_back(sintoma.idRubrica());
-    const auto& subrubricas = sintoma.getSubrubricas();
+    const auto subrubricas = sintoma.getSubrubricas();
     for (int nivel = 0; nivel < niveis; ++nivel) chave.push_back(subrubricas[static_cast<std::size_t>(nivel)]->getId());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Owning list of model objects in a chosen order, addressed by position and by integer ID.
-// T is default-constructible and has getId()/setId(int).
+// T is default-constructible and has getId()/setId(int). The items made together by
+// redimensionar live in one block, made and freed in one allocation (a repertory's hundreds of
+// thousands of lines load without one allocation each); an item added alone is its own.
 
 #include <algorithm>
 #include <cstdint>
@@ -18,13 +20,25 @@ public:
     BListaComID& operator=(const BListaComID&) = delete;
     virtual ~BListaComID() = default;
 
+    // Frees an item added alone; an item of the block is freed with the block.
+    struct Liberador {
+        bool sozinho = true;
+        void operator()(T* item) const {
+            if (sozinho) delete item;
+        }
+    };
+    using Ponteiro = std::unique_ptr<T, Liberador>;
+
     // Replaces every item by n new default-constructed ones; nothing when n equals the count.
     void redimensionar(int n) {
         if (n == numeroItens()) return;
         itens_.clear();
+        bloco_.reset();
         if (n < 1) return;
+        bloco_ = std::make_unique<T[]>(static_cast<std::size_t>(n));
         itens_.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) itens_.push_back(std::make_unique<T>());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+            itens_.emplace_back(&bloco_[i], Liberador{false});
     }
 
     // Makes an ID table for 0..n (none when n < 1) with every entry absent.
@@ -69,7 +83,7 @@ public:
     template <typename Comparacao>
     void ordenar(Comparacao menor) {
         std::stable_sort(itens_.begin(), itens_.end(),
-                         [&menor](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+                         [&menor](const Ponteiro& a, const Ponteiro& b) {
                              return menor(static_cast<const T*>(a.get()), static_cast<const T*>(b.get()));
                          });
         reindexar();
@@ -88,7 +102,8 @@ public:
         const int id = novo->getId();
         if (id < 0) throw BExcecaoValorInvalido(mensagem(msg::kNenhumObjetoComIndice, id));
         if (id > maiorId()) indicePorId_.resize(static_cast<std::size_t>(id) + 1, -1);
-        itens_.push_back(std::move(novo));
+        itens_.emplace_back(nullptr, Liberador{true});  // the room first: novo is never dropped
+        itens_.back().reset(novo.release());
         indicePorId_[static_cast<std::size_t>(id)] = numeroItens() - 1;
         return itens_.back().get();
     }
@@ -102,6 +117,7 @@ private:
         return id >= 0 && static_cast<std::size_t>(id) < indicePorId_.size();
     }
 
-    std::vector<std::unique_ptr<T>> itens_;
+    std::unique_ptr<T[]> bloco_;  // declared first: the items pointing into it go before it
+    std::vector<Ponteiro> itens_;
     std::vector<std::int32_t> indicePorId_;  // empty when maiorId is 0
 };

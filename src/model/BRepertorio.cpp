@@ -140,7 +140,7 @@ std::vector<std::vector<BSintoma*>> BRepertorio::sintomasRubricasCapitulos() con
 
 bool BRepertorio::temModalidades() const {
     return std::any_of(sintomas_.begin(), sintomas_.end(),
-                       [](const std::unique_ptr<BSintoma>& s) { return s->temModalidade(); });
+                       [](const auto& s) { return s->temModalidade(); });
 }
 
 std::string BRepertorio::textoSintoma(const BSintoma* sintoma) const {

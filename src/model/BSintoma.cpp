@@ -1,5 +1,7 @@
 #include "model/BSintoma.h"
 
+#include <algorithm>
+
 #include "model/BExcecao.h"
 #include "model/Mensagens.h"
 #include "model/Texto.h"
@@ -13,29 +15,51 @@ BExcecaoValorInvalido nivelInvalido(int nivel, std::size_t numeroEntradas) {
 
 }  // namespace
 
+void BSintoma::redimensionarEntradas(std::size_t n) {
+    if (n <= kEntradasInternas && externas_.empty()) {
+        for (std::size_t i = numeroEntradas_; i < n; ++i) internas_[i] = nullptr;
+    } else {
+        if (externas_.empty()) externas_.assign(internas_.begin(), internas_.begin() + numeroEntradas_);
+        externas_.resize(n, nullptr);
+    }
+    numeroEntradas_ = static_cast<std::uint32_t>(n);
+}
+
 void BSintoma::setSubrubrica(const BSubrubrica* subrubrica, int nivel) {
-    if (nivel < 0) throw nivelInvalido(nivel, subrubricas_.size());
+    if (nivel < 0) throw nivelInvalido(nivel, numeroEntradas_);
     const auto posicao = static_cast<std::size_t>(nivel);
-    if (subrubricas_.size() <= posicao) subrubricas_.resize(posicao + 1, nullptr);
-    subrubricas_[posicao] = subrubrica;
+    if (numeroEntradas_ <= posicao) redimensionarEntradas(posicao + 1);
+    entradas()[posicao] = subrubrica;
+    BNoSintoma::registrarAlteracao();
+}
+
+void BSintoma::setSubrubricas(const std::vector<const BSubrubrica*>& subrubricas) {
+    if (subrubricas.size() <= kEntradasInternas) {
+        externas_ = {};
+        std::copy(subrubricas.begin(), subrubricas.end(), internas_.begin());
+    } else {
+        externas_ = subrubricas;
+    }
+    numeroEntradas_ = static_cast<std::uint32_t>(subrubricas.size());
     BNoSintoma::registrarAlteracao();
 }
 
 const BSubrubrica* BSintoma::subrubrica(int nivel) const {
-    if (nivel < 0 || static_cast<std::size_t>(nivel) >= subrubricas_.size())
-        throw nivelInvalido(nivel, subrubricas_.size());
-    return subrubricas_[static_cast<std::size_t>(nivel)];
+    const auto entradas = getSubrubricas();
+    if (nivel < 0 || static_cast<std::size_t>(nivel) >= entradas.size()) throw nivelInvalido(nivel, entradas.size());
+    return entradas[static_cast<std::size_t>(nivel)];
 }
 
 int BSintoma::idSubrubrica(int nivel) const {
-    if (nivel < 0 || static_cast<std::size_t>(nivel) >= subrubricas_.size()) return 0;
-    const BSubrubrica* sub = subrubricas_[static_cast<std::size_t>(nivel)];
+    const auto entradas = getSubrubricas();
+    if (nivel < 0 || static_cast<std::size_t>(nivel) >= entradas.size()) return 0;
+    const BSubrubrica* sub = entradas[static_cast<std::size_t>(nivel)];
     return sub ? sub->getId() : 0;
 }
 
 int BSintoma::numeroNiveis() const {
     int niveis = 0;
-    for (const BSubrubrica* sub : subrubricas_) {
+    for (const BSubrubrica* sub : getSubrubricas()) {
         if (sub == nullptr || sub->getId() == 1) break;
         ++niveis;
     }
@@ -54,7 +78,7 @@ bool BSintoma::ehFilhoDe(const BSintoma* outro) const {
 
 std::string BSintoma::textoUltimoNivel() const {
     const int niveis = numeroNiveis();
-    if (niveis > 0) return subrubricas_[static_cast<std::size_t>(niveis - 1)]->getTexto();
+    if (niveis > 0) return getSubrubricas()[static_cast<std::size_t>(niveis - 1)]->getTexto();
     return rubrica_ ? rubrica_->getTexto() : std::string();
 }
 
@@ -69,7 +93,7 @@ std::string BSintoma::textoCompleto(std::string_view separador) const {
     const int niveis = numeroNiveis();
     for (int nivel = 0; nivel < niveis; ++nivel) {
         texto += separador;
-        texto += nomeExibicao(subrubricas_[static_cast<std::size_t>(nivel)]->getTexto());
+        texto += nomeExibicao(getSubrubricas()[static_cast<std::size_t>(nivel)]->getTexto());
     }
     return texto;
 }

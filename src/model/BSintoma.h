@@ -2,6 +2,9 @@
 // One line of the repertory: a rubric followed by zero or more subrubrics, one per level, from the
 // most general to the most particular, plus the five modality flags read from the symptom file.
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +35,15 @@ public:
     // Stores the subrubric of level nivel (0 is the first below the rubric), adding empty
     // levels in front when needed. A negative level throws BExcecaoValorInvalido.
     void setSubrubrica(const BSubrubrica* subrubrica, int nivel);
+    // Stores the subrubrics of every level at once (level 0 first, null for a level never set).
+    void setSubrubricas(const std::vector<const BSubrubrica*>& subrubricas);
     // The stored subrubric of level nivel (null when never set); a level outside the stored
     // entries throws BExcecaoValorInvalido.
     const BSubrubrica* subrubrica(int nivel) const;
     // The stored entries, level 0 first (null where never set), for scans over many lines.
-    const std::vector<const BSubrubrica*>& getSubrubricas() const { return subrubricas_; }
+    std::span<const BSubrubrica* const> getSubrubricas() const {
+        return {externas_.empty() ? internas_.data() : externas_.data(), numeroEntradas_};
+    }
     // ID of the subrubric of level nivel, or 0 when there is none.
     int idSubrubrica(int nivel) const;
     // Number of levels of the line: the leading entries before the first empty one or the
@@ -70,7 +77,16 @@ public:
 private:
     int id_ = 0;
     BRubrica* rubrica_ = nullptr;
-    std::vector<const BSubrubrica*> subrubricas_;
+    // The entries live inside the line up to kEntradasInternas levels (a repertory has hundreds
+    // of thousands of lines: no allocation each), all of them in externas_ beyond that.
+    static constexpr std::size_t kEntradasInternas = 6;
+    // Makes room for n entries, new ones empty, keeping those stored.
+    void redimensionarEntradas(std::size_t n);
+    const BSubrubrica** entradas() { return externas_.empty() ? internas_.data() : externas_.data(); }
+
+    std::array<const BSubrubrica*, kEntradasInternas> internas_{};
+    std::vector<const BSubrubrica*> externas_;
+    std::uint32_t numeroEntradas_ = 0;
     bool modalidadeAgravacaoMelhora_ = false;
     bool modalidadeClima_ = false;
     bool modalidadeDesejoAversao_ = false;

@@ -83,6 +83,51 @@ TEST_F(BArquivoSintomasTest, LoadsTheStructure) {
     EXPECT_EQ(rep.sintomaPai(s12), rep.sintomaPorId(11));
 }
 
+// Lines deeper than most repertories (nine levels) keep every level, as do the shallow lines
+// beside them and a line with an empty level in between.
+TEST_F(BArquivoSintomasTest, DeepLinesKeepEveryLevel) {
+    const fs::path pasta = programa.repertorio("Calvindo");
+    constexpr int kNiveis = 9;  // the rubric and eight subrubric levels
+    for (int nivel = 0; nivel < kNiveis - 1; ++nivel) {
+        TabelaComId<RegistroSubrubrica> subs;
+        subs.maiorId = 2;
+        subs.registros = {{1, "", ""}, {2, "n" + std::to_string(nivel), "n" + std::to_string(nivel)}};
+        ArquivoEstruturaEscritor::gravarSubrubricas(pasta / ("subrubricas" + std::to_string(nivel) + ".db"), subs);
+    }
+    const auto codigo = [](int id) { return CodigoNo{id + 1, 0}; };
+    TabelaSintomas sintomas;
+    sintomas.niveis = kNiveis;
+    sintomas.maiorId = 14;  // the IDs the example's other files name
+    RegistroSintoma fundo{10, codigo(4), std::vector<CodigoNo>(kNiveis - 1, codigo(2))};
+    RegistroSintoma raso{11, codigo(4), std::vector<CodigoNo>(kNiveis - 1, codigo(-1))};
+    raso.subrubricas[0] = codigo(2);
+    RegistroSintoma vazado = fundo;
+    vazado.id = 12;
+    vazado.subrubricas[3] = codigo(-1);
+    RegistroSintoma rubrica = raso;
+    rubrica.subrubricas[0] = codigo(-1);
+    sintomas.registros = {fundo, raso, vazado, rubrica, rubrica};
+    sintomas.registros[3].id = 13;
+    sintomas.registros[4].id = 14;
+    ArquivoEstruturaEscritor::gravarSintomas(pasta / "sintomas.db", sintomas);
+
+    BArquivoSintomas base(programa.caminhoPrograma());
+    BRepertorio rep;
+    rep.setNome("Calvindo");
+    rep.carregar();
+    ASSERT_EQ(rep.numeroNiveis(), kNiveis);
+    EXPECT_EQ(rep.sintomaPorId(10)->numeroNiveis(), kNiveis - 1);
+    EXPECT_EQ(rep.sintomaPorId(10)->textoCompleto(", "), "PAIN, n0, n1, n2, n3, n4, n5, n6, n7");
+    EXPECT_EQ(rep.sintomaPorId(11)->numeroNiveis(), 1);
+    EXPECT_EQ(rep.sintomaPorId(11)->textoCompleto(", "), "PAIN, n0");
+    EXPECT_EQ(rep.sintomaPorId(12)->numeroNiveis(), 3);
+    EXPECT_EQ(rep.sintomaPorId(12)->subrubrica(3), nullptr);
+    EXPECT_EQ(rep.sintomaPorId(12)->idSubrubrica(7), 2);
+    EXPECT_EQ(rep.sintomaPorId(12)->getSubrubricas().size(), std::size_t{kNiveis - 1});
+    EXPECT_EQ(rep.sintomaPorId(13)->textoCompleto(", "), "PAIN");
+    EXPECT_EQ(rep.sintomaPai(rep.sintomaPorId(11)), rep.sintomaPorId(13));
+}
+
 TEST_F(BArquivoSintomasTest, LoadingAThenBThenAGivesTheSameA) {
     BArquivoSintomas base(programa.caminhoPrograma());
     BRepertorio a, b;

@@ -144,6 +144,38 @@ TEST_F(BSintomaTest, SetSubrubricaBeyondTheEndLeavesEmptyLevelsInFront) {
     EXPECT_THROW(s.setSubrubrica(&noite, -1), BExcecaoValorInvalido);
 }
 
+// A line keeps its first levels inside itself and moves them out when it grows longer: every
+// way of setting levels gives the same entries, whatever the length, and copies keep theirs.
+TEST_F(BSintomaTest, LinesOfAnyLengthKeepTheirEntries) {
+    for (const std::size_t niveis : {std::size_t{0}, std::size_t{1}, std::size_t{6}, std::size_t{7}, std::size_t{12}}) {
+        SCOPED_TRACE(niveis);
+        std::vector<const BSubrubrica*> esperadas;
+        for (std::size_t i = 0; i < niveis; ++i) esperadas.push_back(i % 2 == 0 ? &noite : &meiaNoite);
+        const auto entradas = [](const BSintoma& s) {
+            return std::vector<const BSubrubrica*>(s.getSubrubricas().begin(), s.getSubrubricas().end());
+        };
+
+        BSintoma deUmaVez;
+        deUmaVez.setSubrubricas(esperadas);
+        BSintoma doFimParaOInicio;
+        for (std::size_t i = niveis; i-- > 0;) doFimParaOInicio.setSubrubrica(esperadas[i], static_cast<int>(i));
+        BSintoma crescendo;
+        for (std::size_t i = 0; i < niveis; ++i) crescendo.setSubrubrica(esperadas[i], static_cast<int>(i));
+        for (const BSintoma* s : {&deUmaVez, &doFimParaOInicio, &crescendo}) {
+            EXPECT_EQ(entradas(*s), esperadas);
+            EXPECT_EQ(s->numeroNiveis(), static_cast<int>(niveis));
+        }
+        BSintoma copia = crescendo;
+        crescendo.setSubrubricas({&aoAcordar});  // shorter again: the copy keeps its own
+        EXPECT_EQ(entradas(copia), esperadas);
+        EXPECT_EQ(entradas(crescendo), std::vector<const BSubrubrica*>{&aoAcordar});
+        crescendo.setSubrubrica(&manha, 8);
+        EXPECT_EQ(crescendo.subrubrica(0), &aoAcordar);
+        EXPECT_EQ(crescendo.subrubrica(7), nullptr);
+        EXPECT_EQ(crescendo.subrubrica(8), &manha);
+    }
+}
+
 TEST_F(BSintomaTest, WithoutRubricIdsAreZeroAndTextsStayEmpty) {
     BSintoma s;
     EXPECT_EQ(s.idRubrica(), 0);

@@ -67,26 +67,43 @@ std::optional<TabelaSintomas> ArquivoEstruturaLeitor::lerSintomas(const std::fil
 }
 
 TabelaSintomas ArquivoEstruturaLeitor::lerSintomas(LeitorBinario& leitor) {
+    const CabecalhoSintomas cabecalho = lerCabecalhoSintomas(leitor);
     TabelaSintomas tabela;
-    tabela.niveis = lerNiveisValidos(leitor);
-    const int subrubricas = tabela.numeroSubrubricas();
-    // ID, rubric code, one code per subrubric level, five flags.
-    const std::size_t tamanhoRegistro = 4 + 8 * (1 + static_cast<std::size_t>(subrubricas)) + 20;
-    static_cast<TabelaComId<RegistroSintoma>&>(tabela) =
-        leitor.lerTabelaComId<RegistroSintoma>(tamanhoRegistro, [subrubricas](LeitorBinario& l) {
-            RegistroSintoma registro;
-            registro.id = l.lerInt32();
-            registro.rubrica = lerCodigo(l);
-            registro.subrubricas.reserve(static_cast<std::size_t>(subrubricas));
-            for (int i = 0; i < subrubricas; ++i) registro.subrubricas.push_back(lerCodigo(l));
-            registro.modalidadeAgravacaoMelhora = l.lerBool32();
-            registro.modalidadeClima = l.lerBool32();
-            registro.modalidadeDesejoAversao = l.lerBool32();
-            registro.modalidadeLateralidade = l.lerBool32();
-            registro.modalidadeHorario = l.lerBool32();
-            return registro;
-        });
+    tabela.niveis = cabecalho.niveis;
+    tabela.maiorId = cabecalho.maiorId;
+    tabela.registros.reserve(static_cast<std::size_t>(cabecalho.contagem));
+    lerRegistrosSintomas(leitor, cabecalho, [&tabela](const RegistroSintoma& r) { tabela.registros.push_back(r); });
     return tabela;
+}
+
+ArquivoEstruturaLeitor::CabecalhoSintomas ArquivoEstruturaLeitor::lerCabecalhoSintomas(LeitorBinario& leitor) {
+    CabecalhoSintomas cabecalho;
+    cabecalho.niveis = lerNiveisValidos(leitor);
+    const std::int32_t contagem = leitor.lerInt32();
+    cabecalho.maiorId = leitor.lerMaiorId();
+    // ID, rubric code, one code per subrubric level, five flags.
+    const std::size_t tamanhoRegistro = 4 + 8 * (1 + static_cast<std::size_t>(cabecalho.numeroSubrubricas())) + 20;
+    cabecalho.contagem = leitor.exigirContagem(contagem, tamanhoRegistro);
+    return cabecalho;
+}
+
+void ArquivoEstruturaLeitor::lerRegistrosSintomas(LeitorBinario& leitor, const CabecalhoSintomas& cabecalho,
+                                                  const std::function<void(const RegistroSintoma&)>& visitar) {
+    const int subrubricas = cabecalho.numeroSubrubricas();
+    RegistroSintoma registro;
+    registro.subrubricas.resize(static_cast<std::size_t>(subrubricas));
+    for (std::int32_t n = 0; n < cabecalho.contagem; ++n) {
+        registro.id = leitor.lerInt32();
+        registro.rubrica = lerCodigo(leitor);
+        for (CodigoNo& codigo : registro.subrubricas) codigo = lerCodigo(leitor);
+        registro.modalidadeAgravacaoMelhora = leitor.lerBool32();
+        registro.modalidadeClima = leitor.lerBool32();
+        registro.modalidadeDesejoAversao = leitor.lerBool32();
+        registro.modalidadeLateralidade = leitor.lerBool32();
+        registro.modalidadeHorario = leitor.lerBool32();
+        visitar(registro);
+    }
+    leitor.exigirFim();
 }
 
 std::int32_t ArquivoEstruturaLeitor::lerNiveis(const std::filesystem::path& caminho) {

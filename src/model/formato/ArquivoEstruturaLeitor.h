@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "model/formato/LeitorBinario.h"
@@ -27,6 +28,21 @@ public:
     // "sintomas.db": level count, highest ID and symptom records.
     static std::optional<TabelaSintomas> lerSintomas(const std::filesystem::path& caminho);
     static TabelaSintomas lerSintomas(LeitorBinario& leitor);
+
+    // "sintomas.db" read record by record, for a loader that builds its own objects: first the
+    // header (level count, highest ID and record count, checked as lerSintomas checks them), then
+    // every record in file order handed to visitar (one record object, refilled each time), then
+    // the check that the file ends there.
+    struct CabecalhoSintomas {
+        std::int32_t niveis = 1;
+        std::int32_t maiorId = 0;
+        std::int32_t contagem = 0;
+        // Number of subrubric codes in every record, as TabelaSintomas counts them.
+        int numeroSubrubricas() const { return niveis > 1 ? niveis - 1 : 0; }
+    };
+    static CabecalhoSintomas lerCabecalhoSintomas(LeitorBinario& leitor);
+    static void lerRegistrosSintomas(LeitorBinario& leitor, const CabecalhoSintomas& cabecalho,
+                                     const std::function<void(const RegistroSintoma&)>& visitar);
 
     // The level count alone (first field of "sintomas.db"); 0 when the file cannot be opened.
     static std::int32_t lerNiveis(const std::filesystem::path& caminho);

@@ -21,8 +21,17 @@ LeitorBinario LeitorBinario::abrir(const std::filesystem::path& caminho) {
         leitor.presente_ = false;
         return leitor;
     }
+    // The whole file in one read into a buffer of its size; a file that grows meanwhile is read
+    // on in blocks. Growing the buffer block by block would copy it again at every step.
+    std::error_code erro;
+    const std::uintmax_t tamanho = std::filesystem::file_size(caminho, erro);
+    if (!erro && tamanho > 0 && tamanho <= leitor.bytes_.max_size()) {
+        leitor.bytes_.resize(static_cast<std::size_t>(tamanho));
+        arquivo.read(reinterpret_cast<char*>(leitor.bytes_.data()), static_cast<std::streamsize>(tamanho));
+        leitor.bytes_.resize(static_cast<std::size_t>(arquivo.gcount()));
+    }
     char bloco[65536];
-    while (arquivo.read(bloco, sizeof bloco) || arquivo.gcount() > 0) {
+    while (arquivo && (arquivo.read(bloco, sizeof bloco) || arquivo.gcount() > 0)) {
         leitor.bytes_.insert(leitor.bytes_.end(), reinterpret_cast<std::uint8_t*>(bloco),
                              reinterpret_cast<std::uint8_t*>(bloco) + arquivo.gcount());
         if (!arquivo) break;
@@ -35,31 +44,6 @@ LeitorBinario LeitorBinario::abrir(const std::filesystem::path& caminho) {
 }
 
 void LeitorBinario::corrompido() const { throw BExcecaoES(mensagem(msg::kArquivoCorrompido, nome_)); }
-
-void LeitorBinario::exigir(std::size_t n) const {
-    if (n > restante()) corrompido();
-}
-
-std::int32_t LeitorBinario::lerInt32() {
-    exigir(4);
-    const std::uint8_t* p = bytes_.data() + posicao_;
-    const std::uint32_t valor = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    posicao_ += 4;
-    return static_cast<std::int32_t>(valor);
-}
-
-bool LeitorBinario::lerBool32() { return lerInt32() != 0; }
-
-std::uint8_t LeitorBinario::lerByte() {
-    exigir(1);
-    return bytes_[posicao_++];
-}
-
-void LeitorBinario::pular(std::size_t n) {
-    exigir(n);
-    posicao_ += n;
-}
 
 std::string LeitorBinario::lerTexto(std::int32_t maximo) {
     const std::int32_t tamanho = lerInt32();

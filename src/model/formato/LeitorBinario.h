@@ -30,11 +30,24 @@ public:
     std::size_t posicao() const { return posicao_; }
     std::size_t restante() const { return bytes_.size() - posicao_; }
 
-    std::int32_t lerInt32();
+    std::int32_t lerInt32() {
+        exigir(4);
+        const std::uint8_t* p = bytes_.data() + posicao_;
+        const std::uint32_t valor = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                                    (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        posicao_ += 4;
+        return static_cast<std::int32_t>(valor);
+    }
     // An int32, non-zero meaning true.
-    bool lerBool32();
-    std::uint8_t lerByte();
-    void pular(std::size_t n);
+    bool lerBool32() { return lerInt32() != 0; }
+    std::uint8_t lerByte() {
+        exigir(1);
+        return bytes_[posicao_++];
+    }
+    void pular(std::size_t n) {
+        exigir(n);
+        posicao_ += n;
+    }
     // An int32 byte count (0..maximo) followed by that many bytes.
     std::string lerTexto(std::int32_t maximo = kTamanhoMaximoTexto);
     // A record count: not negative, and count x tamanhoMinimoRegistro must fit in what is left.
@@ -83,7 +96,9 @@ public:
 
 private:
     LeitorBinario() = default;
-    void exigir(std::size_t n) const;
+    void exigir(std::size_t n) const {
+        if (n > restante()) corrompido();
+    }
 
     std::vector<std::uint8_t> bytes_;
     std::size_t posicao_ = 0;
