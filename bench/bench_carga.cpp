@@ -5,9 +5,10 @@
 //   carga/leitura_simples   the same bytes read plainly: each file that load reads, read whole
 //                           into memory once, from the page cache as the load finds them
 //   primeira/busca, primeira/graus_sintoma, primeira/graus_medicamento
-//                           the program's load call returns (a new facade started on the folder,
-//                           untimed), 200 ms pass, then one word search / the grades of the symptom
-//                           with most remedies / the grades of the remedy with most grades (timed)
+//                           the program's load call returns (a new facade started on the folder
+//                           as the program starts it, preparing the first questions; untimed),
+//                           200 ms pass, then one word search / the grades of the symptom with
+//                           most remedies / the grades of the remedy with most grades (timed)
 //   quente/...              the same question asked again right after
 // Prints load / plain read (goal: at most 8), the heap the load keeps per symptom (goal: at most
 // 250 bytes) and first / warm of each question (goal: at most 3).
@@ -188,6 +189,7 @@ void pergunta(benchmark::State& state, Pergunta qual, bool quente) {
         state.PauseTiming();
         interface.reset();
         interface = std::make_unique<BInterfaceSintomas>();
+        interface->definirPreparacao(true);
         interface->inicializar("Calvindo", true);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         if (quente) perguntar(*interface, qual);

@@ -1,7 +1,9 @@
 #include "analysis/BInterfaceSintomas.h"
 
+#include "analysis/BIndiceBusca.h"
 #include "model/BBaseDadosSintomas.h"
 #include "model/BExcecao.h"
+#include "model/BPreparacao.h"
 #include "model/Mensagens.h"
 
 BInterfaceSintomas::BInterfaceSintomas()
@@ -30,6 +32,15 @@ void BInterfaceSintomas::escolherRepertorioInicial(const std::string& repertorio
     if (ativo_ == nullptr) return;
     ativo_->setIdiomaPortugues(idiomaPortugues);
     ativo_->indexarLinhas();  // in the language the doctor reads
+    iniciarPreparacao();
+}
+
+void BInterfaceSintomas::iniciarPreparacao() {
+    if (!preparar_ || ativo_ == nullptr) return;
+    // The grades first: the doctor's first click on a rubric asks for them.
+    BBaseDadosSintomas& base = BBaseDadosSintomas::atual();
+    const BRepertorio* repertorio = ativo_;
+    BPreparacao::iniciar({[&base] { base.prepararIndices(); }, [repertorio] { BIndiceBusca::de(*repertorio); }});
 }
 
 BRepertorio* BInterfaceSintomas::repertorio(const std::string& nome) const {
@@ -60,7 +71,9 @@ void BInterfaceSintomas::ativar(const std::string& nome, bool carregar, bool ind
     }
     // The lines of a repertory just loaded are indexed now, while the switch is under way, rather
     // than at the first jump.
-    if (indexar) novo->indexarLinhas();
+    if (!indexar) return;
+    novo->indexarLinhas();
+    iniciarPreparacao();
 }
 
 BRepertorio& BInterfaceSintomas::repertorioAtivo() const {

@@ -25,6 +25,10 @@ public:
     // activates the remembered one (else "Calvindo"), then applies the language to it.
     void inicializar(const std::string& repertorioLembrado, bool idiomaPortugues);
     void escolherRepertorioInicial(const std::string& repertorioLembrado, bool idiomaPortugues);
+    // Whether a load through this facade then starts preparing, on a second thread, what the
+    // first questions about the repertory build (its grade indexes and word search index; see
+    // BPreparacao). Off until set: the command-line companion asks one question and leaves.
+    void definirPreparacao(bool ligada) { preparar_ = ligada; }
     // Activates the repertory of that name (BExcecaoItemNaoEncontrado when there is none); the new
     // one takes the language of the one active before. Nothing happens when it is already active.
     // A repertory loaded here has its lines indexed before the call returns.
@@ -46,9 +50,12 @@ public:
 
 private:
     void ativar(const std::string& nome, bool carregar, bool indexar);
+    // Starts preparing the active repertory's first questions, when asked for.
+    void iniciarPreparacao();
 
     std::list<std::unique_ptr<BRepertorio>> repertorios_;
     BRepertorio* ativo_ = nullptr;
+    bool preparar_ = false;
     BMateriaMedica materiaMedica_;
     BRepertorizacao repertorizacao_;
     BMateriaMedicaComparada materiaMedicaComparada_;

@@ -9,6 +9,7 @@
 #include "model/BGrau.h"
 #include "model/BListaExpressoes.h"
 #include "model/BMedicamento.h"
+#include "model/BPreparacao.h"
 #include "model/BRelationship.h"
 #include "model/BRepertorio.h"
 #include "model/Codificacao.h"
@@ -182,6 +183,8 @@ BArquivoSintomas::BArquivoSintomas(const std::string& caminhoPrograma) : caminho
     if (pastaPrograma_.empty()) pastaPrograma_ = ".";
 }
 
+BArquivoSintomas::~BArquivoSintomas() { BPreparacao::cancelar(); }
+
 fs::path BArquivoSintomas::montarCaminho(const std::string& arquivo, const std::string& repertorio) const {
     if (repertorio.empty()) return pastaPrograma_ / arquivo;
     return pastaPrograma_ / "repertorios" / caminhoNativo(repertorio) / arquivo;
@@ -288,6 +291,7 @@ const std::string& BArquivoSintomas::nomeRepertorio(int indice) {
 }
 
 void BArquivoSintomas::carregarRepertorio(BRepertorio& repertorio) {
+    BPreparacao::cancelar();  // it may be indexing the grade files of the repertory loaded last
     Carregado anterior = std::move(carregado_);
     carregado_ = Carregado{};
     carregado_.repertorioAtual = repertorio.getNome();
@@ -406,12 +410,18 @@ fs::path BArquivoSintomas::arquivoAtual(const std::string& arquivo) const {
 
 const IndiceGraus& BArquivoSintomas::indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo,
                                                  ChaveGrau chave, bool* presente) {
+    const std::lock_guard<std::mutex> trava(mutexGraus_);
     if (!indice) {
         auto registros = ArquivoGrausLeitor::ler(arquivoAtual(arquivo));
         if (presente != nullptr) *presente = registros.has_value();
         indice = registros ? IndiceGraus(std::move(*registros), chave) : IndiceGraus();
     }
     return *indice;
+}
+
+void BArquivoSintomas::prepararIndices() {
+    indiceGraus(carregado_.graus1, "graus1.db", ChaveGrau::Sintoma);
+    indiceGraus(carregado_.graus2, "graus2.db", ChaveGrau::Medicamento, &carregado_.graus2Presente);
 }
 
 const IndicePares& BArquivoSintomas::indiceConsultarTambem() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,7 +20,7 @@ class BArquivoSintomas : public BBaseDadosSintomas {
 public:
     // caminhoPrograma: the path of the running program file; its folder is the program folder.
     explicit BArquivoSintomas(const std::string& caminhoPrograma);
-    ~BArquivoSintomas() override = default;
+    ~BArquivoSintomas() override;
 
     void reservada1() override {}
     void gravarExpressoesUsuario(const BListaExpressoes& expressoes) override;
@@ -51,6 +52,8 @@ public:
     void listarRepertorios() override;
     void iniciar() override {}
     void gravarArvoreTemas(const BBib::BBaseRootedTree<BTema>& arvore) override;
+    // Indexes both grade files of the repertory loaded last, when not done yet.
+    void prepararIndices() override;
 
     virtual void sintomasRubrica(std::list<int>& ids, const BRubrica& rubrica);
     virtual void sintomasRubricaSubrubrica(std::list<int>& ids, const BRubrica& rubrica, const BSubrubrica& subrubrica);
@@ -76,6 +79,8 @@ private:
     // The folder the doctor's synonym files of a repertory are written to, and read from.
     std::filesystem::path pastaSinonimosGravados(const std::string& repertorio) const;
     std::filesystem::path pastaSinonimosLidos(const std::string& repertorio) const;
+    // The index of a grade file, built on first use, under mutexGraus_ (a preparation may be
+    // building it on its own thread).
     const IndiceGraus& indiceGraus(std::optional<IndiceGraus>& indice, const char* arquivo, ChaveGrau chave,
                                    bool* presente = nullptr);
     const IndicePares& indiceConsultarTambem();
@@ -110,4 +115,5 @@ private:
     std::filesystem::path pastaUsuario_;
     BListaComID<BMedicamento>* listaMedicamentos_ = nullptr;
     Carregado carregado_;
+    std::mutex mutexGraus_;  // guards carregado_'s grade indexes while they are built
 };

@@ -66,4 +66,7 @@ public:
     virtual void listarRepertorios() = 0;
     virtual void iniciar() = 0;
     virtual void gravarArvoreTemas(const BBib::BBaseRootedTree<BTema>& arvore) = 0;
+    // Builds now, on the calling thread, what the first grade questions about the repertory loaded
+    // last would build (a step of BPreparacao); nothing by default.
+    virtual void prepararIndices() {}
 };

@@ -9,6 +9,7 @@
 #include "model/BExcecao.h"
 #include "model/BIndiceLinhas.h"
 #include "model/BMedicamento.h"
+#include "model/BPreparacao.h"
 #include "model/Mensagens.h"
 #include "model/Texto.h"
 
@@ -49,7 +50,8 @@ void ordenarSintomas(std::vector<BSintoma*>& sintomas) {
 
 BRepertorio::BRepertorio() { BNoSintoma::registrarAlteracao(); }
 
-BRepertorio::~BRepertorio() = default;
+// A preparation may be reading this repertory's lines and texts.
+BRepertorio::~BRepertorio() { BPreparacao::cancelar(); }
 
 template <typename F>
 auto BRepertorio::comIndiceLinhas(F f) const {
@@ -62,6 +64,7 @@ auto BRepertorio::comIndiceLinhas(F f) const {
 }
 
 void BRepertorio::setIdiomaPortugues(bool portugues) {
+    BPreparacao::cancelar();  // it reads the language of texts
     idiomaPortugues_ = portugues;
     BNoSintoma::definirIdiomaPortugues(portugues);
     BNoSintoma::registrarAlteracao();
@@ -209,6 +212,7 @@ bool BRepertorio::ocultaModalidade(const BGrau& grau) const {
 }
 
 void BRepertorio::esvaziarEstrutura() {
+    BPreparacao::cancelar();
     // The synonyms point at symptoms: they go first.
     expressoes_.esvaziar();
     arvoreTemas_.limpar();
@@ -223,6 +227,7 @@ void BRepertorio::esvaziarEstrutura() {
 }
 
 void BRepertorio::carregar() {
+    BPreparacao::cancelar();
     BBaseDadosSintomas::atual().carregarRepertorio(*this);
     tiposSintomas_.ordenar(compararTiposSintomas);
     BNoSintoma::registrarAlteracao();

@@ -348,6 +348,7 @@ void TFormBrisomar::inicializar() {
     construindo_ = true;
     fechando_ = false;
     const BRegistroOpcoes& opcoes = configuracoes_.opcoes();
+    interface_.definirPreparacao(true);
     interface_.inicializar(opcoes.getRepertorioAtivo(),
                            opcoes.getIdiomaRepertorizacao() == BRegistroOpcoes::kIdiomaPortugues);
     // No repertory that can be active ends the start-up here, before any page is built.
