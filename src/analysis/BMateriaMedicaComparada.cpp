@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
+#include "analysis/TextoCompleto.h"
 #include "model/BBaseDadosSintomas.h"
 #include "model/BExcecao.h"
 #include "model/BMedicamento.h"
@@ -12,6 +14,10 @@
 #include "model/Texto.h"
 
 namespace {
+
+// Symptom IDs up to this find their row in a table by ID; others (and a second symptom with the
+// same ID) through a hash map.
+constexpr int kMaiorIdNaTabela = 1 << 22;
 
 std::string textoCapitulo(const BSintoma* sintoma) {
     const BTipoSintoma* capitulo = sintoma != nullptr ? sintoma->tipoSintoma() : nullptr;
@@ -28,15 +34,90 @@ bool mesmoPar(const BMedicamento* x, const BMedicamento* y, const BMedicamento* 
     return (ix == ia && iy == ib) || (ix == ib && iy == ia);
 }
 
+template <typename T>
+void liberar(T& v) {
+    T().swap(v);
+}
+
+// One grade as BRepertorio::grausMedicamento sorts them, with the line's level count worked out
+// once instead of at every comparison.
+struct GrauLido {
+    const BSintoma* sintoma;
+    int valor;
+    int niveis;
+};
+
+const BNoSintoma* noDoPasso(const BSintoma& s, int passo) {
+    if (passo == 0) return s.getRubrica();
+    return s.getSubrubricas()[static_cast<std::size_t>(passo - 1)];
+}
+
+// BRepertorio's line order: node by node from the rubric, by the text of the first node whose ID
+// differs; a line and a line that continues it compare equal. It is not a strict weak order, so
+// the stable sort must see exactly the answers that order gives.
+bool linhaAntes(const GrauLido& a, const GrauLido& b) {
+    for (int passo = 0;; ++passo) {
+        const BNoSintoma* noA = noDoPasso(*a.sintoma, passo);
+        const BNoSintoma* noB = noDoPasso(*b.sintoma, passo);
+        const int idA = noA != nullptr ? noA->getId() : 0;
+        const int idB = noB != nullptr ? noB->getId() : 0;
+        if (idA != idB) {
+            const std::string_view textoA = noA != nullptr ? std::string_view(noA->getTexto()) : std::string_view();
+            const std::string_view textoB = noB != nullptr ? std::string_view(noB->getTexto()) : std::string_view();
+            return compararSemAcento(textoA, textoB) < 0;
+        }
+        if (passo >= a.niveis || passo >= b.niveis) return false;
+    }
+}
+
 }  // namespace
+
+// What the row sort compares, worked out once per row.
+struct BMateriaMedicaComparada::Chave {
+    std::uint64_t prefixoAlto;
+    std::uint64_t prefixoBaixo;
+    const BSintoma* sintoma;
+    int linha;
+    int contagem;
+    int capitulo;  // the chapter's rank by text, or its index among the rows' chapters
+    int niveis;
+};
 
 void BMateriaMedicaComparada::limpar() {
     medicamentos_.clear();
-    itens_.clear();
     relacoes_.clear();
     afinidades_.clear();
-    linhaDoSintoma_.clear();
-    porPosicaoValido_ = false;
+    liberarLinhas();
+}
+
+void BMateriaMedicaComparada::liberarLinhas() {
+    liberar(colunas_);
+    liberar(colunaDe_);
+    liberar(sintomas_);
+    liberar(contagem_);
+    liberar(ordem_);
+    liberar(linhaPorId_);
+    liberar(linhaOutros_);
+    liberar(passes_);
+    liberar(passeDaLinha_);
+    liberar(posicaoNoPasse_);
+    liberar(marcaPasse_);
+    linhasAntesDosPasses_ = 0;
+}
+
+void BMateriaMedicaComparada::adicionarMedicamento(const BMedicamento* medicamento) {
+    medicamentos_.push_back(medicamento);
+    colunaDe_.push_back(coluna(medicamento));
+}
+
+int BMateriaMedicaComparada::coluna(const BMedicamento* medicamento) {
+    for (std::size_t c = 0; c < colunas_.size(); ++c)
+        if (colunas_[c].medicamento == medicamento) return static_cast<int>(c);
+    Coluna& nova = colunas_.emplace_back();
+    nova.medicamento = medicamento;
+    nova.valores.assign(sintomas_.size(), 0);
+    nova.presente.assign(sintomas_.size(), 0);
+    return static_cast<int>(colunas_.size()) - 1;
 }
 
 void BMateriaMedicaComparada::analisar() {
@@ -55,54 +136,229 @@ void BMateriaMedicaComparada::analisar() {
     }
     const BRepertorio* repertorio = getRepertorio();
     if (repertorio == nullptr) throw BExcecaoViolacaoAcesso(textoMensagem(msg::kNenhumRepertorioAtivo));
+    const auto& lista = repertorio->getSintomas();
+    if (lista.maiorId() < kMaiorIdNaTabela && linhaPorId_.size() <= idx(lista.maiorId()))
+        linhaPorId_.resize(idx(lista.maiorId()) + 1, -1);
     const int total = numeroMedicamentos();
     int feitos = 0;
+    std::vector<BGrau> graus;
     for (const BMedicamento* m : medicamentos_) {
-        mesclarGraus(m, repertorio->grausMedicamento(*m));
+        // In the order read: the order grausMedicamento would give decides only between rows
+        // that the row order finds equal, and ordenar works it out for those alone.
+        base.lerGrausMedicamento(graus, *m, lista);
+        mesclar(m, graus, false);
         if (progresso_) progresso_(++feitos, total);
     }
+    liberar(graus);
     ordenar();
 }
 
 void BMateriaMedicaComparada::mesclarGraus(const BMedicamento* medicamento, const std::vector<BGrau>& graus) {
-    porPosicaoValido_ = false;
-    for (const BGrau& g : graus) {
-        const BSintoma* sintoma = &g.getSintoma();
-        BItemMateriaMedicaComparada*& linha = linhaDoSintoma_[sintoma];
-        if (linha == nullptr) {
-            linha = &itens_.emplace_back();
-            linha->setSintoma(sintoma);
+    mesclar(medicamento, graus, true);
+}
+
+int BMateriaMedicaComparada::linhaDoSintoma(const BSintoma* sintoma) const {
+    const int id = sintoma->getId();
+    if (id >= 0 && idx(id) < linhaPorId_.size()) {
+        const int linha = linhaPorId_[idx(id)];
+        if (linha < 0) return -1;  // a symptom whose slot was free never went to the map
+        if (sintomas_[idx(linha)] == sintoma) return linha;
+    }
+    const auto it = linhaOutros_.find(sintoma);
+    return it == linhaOutros_.end() ? -1 : it->second;
+}
+
+int BMateriaMedicaComparada::novaLinha(const BSintoma* sintoma) {
+    const int linha = numeroItens();
+    sintomas_.push_back(sintoma);
+    contagem_.push_back(0);
+    ordem_.push_back(linha);
+    for (Coluna& c : colunas_) {
+        c.valores.push_back(0);
+        c.presente.push_back(0);
+    }
+    marcaPasse_.push_back(-1);
+    passeDaLinha_.push_back(static_cast<int>(passes_.size()) - 1);
+    posicaoNoPasse_.push_back(-1);
+    const int id = sintoma->getId();
+    if (id >= 0 && id < kMaiorIdNaTabela) {
+        if (linhaPorId_.size() <= idx(id)) linhaPorId_.resize(std::max(idx(id) + 1, 2 * linhaPorId_.size()), -1);
+        if (linhaPorId_[idx(id)] < 0) {
+            linhaPorId_[idx(id)] = linha;
+            return linha;
         }
-        linha->setGrau(medicamento, g.getValor());
+    }
+    linhaOutros_.emplace(sintoma, linha);
+    return linha;
+}
+
+void BMateriaMedicaComparada::mesclar(const BMedicamento* medicamento, const std::vector<BGrau>& graus,
+                                      bool ordemDada) {
+    const int c = coluna(medicamento);
+    if (passes_.empty()) {
+        linhasAntesDosPasses_ = numeroItens();
+        marcaPasse_.assign(sintomas_.size(), -1);
+    }
+    const int passe = static_cast<int>(passes_.size());
+    passes_.push_back({medicamento, ordemDada});
+    Coluna& coluna = colunas_[idx(c)];
+    for (std::size_t j = 0; j < graus.size(); ++j) {
+        const BGrau& g = graus[j];
+        const BSintoma* sintoma = &g.getSintoma();
+        int linha = linhaDoSintoma(sintoma);
+        if (linha < 0) {
+            linha = novaLinha(sintoma);
+            if (ordemDada) posicaoNoPasse_.back() = static_cast<int>(j);
+        }
+        const std::size_t l = idx(linha);
+        const int valor = g.getValor();
+        if (!coluna.presente[l]) {
+            coluna.presente[l] = 1;
+            ++contagem_[l];
+            coluna.valores[l] = valor;
+        } else if (ordemDada || marcaPasse_[l] != passe) {
+            coluna.valores[l] = valor;
+        } else {
+            // Sorted, a symptom's grades run from the highest down: the last one merged, the one
+            // that stays, is the lowest.
+            coluna.valores[l] = std::min(coluna.valores[l], valor);
+        }
+        marcaPasse_[l] = passe;
     }
 }
 
-void BMateriaMedicaComparada::ordenar() {
-    porPosicaoValido_ = false;
-    // The order of antes, with each row's texts composed once instead of at every comparison.
-    struct Chave {
-        std::list<BItemMateriaMedicaComparada>::iterator item;
-        int medicamentos;
-        std::string capitulo;
-        std::string sintoma;
-    };
-    std::vector<Chave> chaves;
-    chaves.reserve(itens_.size());
-    std::unordered_map<const BTipoSintoma*, std::string> capitulos;
-    for (auto it = itens_.begin(); it != itens_.end(); ++it) {
-        const BSintoma* s = it->getSintoma();
-        const BTipoSintoma* tipo = s != nullptr ? s->tipoSintoma() : nullptr;
-        auto c = capitulos.find(tipo);
-        if (c == capitulos.end()) c = capitulos.emplace(tipo, textoCapitulo(s)).first;
-        chaves.push_back({it, it->numeroMedicamentos(), c->second, textoCompleto(s)});
-    }
-    std::stable_sort(chaves.begin(), chaves.end(), [](const Chave& a, const Chave& b) {
-        if (a.medicamentos != b.medicamentos) return a.medicamentos > b.medicamentos;
-        const int capitulo = compararSemAcento(a.capitulo, b.capitulo);
-        if (capitulo != 0) return capitulo < 0;
-        return compararSemAcento(a.sintoma, b.sintoma) < 0;
+void BMateriaMedicaComparada::posicoesDoPasse(int p) {
+    const Passe& passe = passes_[idx(p)];
+    std::vector<BGrau> graus;
+    BBaseDadosSintomas::atual().lerGrausMedicamento(graus, *passe.medicamento, getRepertorio()->getSintomas());
+    std::vector<GrauLido> lidos;
+    lidos.reserve(graus.size());
+    for (const BGrau& g : graus) lidos.push_back({&g.getSintoma(), g.getValor(), g.getSintoma().numeroNiveis()});
+    // The same stable sort on the same sequence with the same answers as grausMedicamento.
+    std::stable_sort(lidos.begin(), lidos.end(), [](const GrauLido& a, const GrauLido& b) {
+        if (a.valor != b.valor) return a.valor > b.valor;
+        return linhaAntes(a, b);
     });
-    for (const Chave& c : chaves) itens_.splice(itens_.end(), itens_, c.item);
+    const auto base = idx(linhasAntesDosPasses_);
+    for (std::size_t j = 0; j < lidos.size(); ++j) {
+        const int linha = linhaDoSintoma(lidos[j].sintoma);
+        if (linha < linhasAntesDosPasses_) continue;
+        const std::size_t l = idx(linha) - base;
+        if (passeDaLinha_[l] == p && posicaoNoPasse_[l] < 0) posicaoNoPasse_[l] = static_cast<int>(j);
+    }
+}
+
+std::vector<std::int64_t> BMateriaMedicaComparada::ordemDeEntrada() {
+    std::vector<std::int64_t> entrada(sintomas_.size());
+    for (int i = 0; i < linhasAntesDosPasses_; ++i) entrada[idx(ordem_[idx(i)])] = i;
+    std::vector<bool> feito(passes_.size(), false);
+    for (std::size_t l = idx(linhasAntesDosPasses_); l < sintomas_.size(); ++l) {
+        const std::size_t k = l - idx(linhasAntesDosPasses_);
+        const int p = passeDaLinha_[k];
+        if (posicaoNoPasse_[k] < 0 && !feito[idx(p)]) {
+            posicoesDoPasse(p);
+            feito[idx(p)] = true;
+        }
+        entrada[l] = (static_cast<std::int64_t>(p + 1) << 32) | posicaoNoPasse_[k];
+    }
+    return entrada;
+}
+
+void BMateriaMedicaComparada::ordenar() {
+    const std::size_t n = sintomas_.size();
+    // The chapters of the rows, by index, with their display texts.
+    std::vector<const BTipoSintoma*> capitulos;
+    std::vector<std::string_view> textosCapitulos;
+    std::unordered_map<const BTipoSintoma*, int> indiceCapitulo;
+    bool nulo = false;
+    std::vector<Chave> chaves(n);
+    const BTipoSintoma* ultimo = nullptr;
+    int indiceUltimo = -1;
+    for (std::size_t l = 0; l < n; ++l) {
+        const BSintoma& s = *sintomas_[l];
+        const BTipoSintoma* tipo = s.tipoSintoma();
+        if (indiceUltimo < 0 || tipo != ultimo) {
+            const auto [it, novo] = indiceCapitulo.emplace(tipo, static_cast<int>(capitulos.size()));
+            if (novo) {
+                capitulos.push_back(tipo);
+                const std::string_view texto = tipo != nullptr ? vistaExibicao(tipo->getTexto()) : std::string_view();
+                textosCapitulos.push_back(texto);
+                nulo = nulo || texto.find('\0') != std::string_view::npos;
+            }
+            ultimo = tipo;
+            indiceUltimo = it->second;
+        }
+        Chave& k = chaves[l];
+        k.sintoma = &s;
+        k.linha = static_cast<int>(l);
+        k.contagem = contagem_[l];
+        k.capitulo = indiceUltimo;
+        k.niveis = s.numeroNiveis();
+        nulo = nulo || TextoCompleto::temNulo(s, k.niveis);
+    }
+    const auto textos = [](const Chave& a, const Chave& b) {
+        return TextoCompleto::comparar(*a.sintoma, a.niveis, *b.sintoma, b.niveis);
+    };
+
+    if (nulo) {
+        // A NUL byte makes compararSemAcento end a text early, and its order is then no plain
+        // byte order: the rows go, as merged, through the same stable sort with the same answers.
+        const std::vector<std::int64_t> entrada = ordemDeEntrada();
+        std::sort(chaves.begin(), chaves.end(),
+                  [&](const Chave& a, const Chave& b) { return entrada[idx(a.linha)] < entrada[idx(b.linha)]; });
+        std::stable_sort(chaves.begin(), chaves.end(), [&](const Chave& a, const Chave& b) {
+            if (a.contagem != b.contagem) return a.contagem > b.contagem;
+            if (a.capitulo != b.capitulo) {
+                const int capitulo = compararSemAcento(textosCapitulos[idx(a.capitulo)], textosCapitulos[idx(b.capitulo)]);
+                if (capitulo != 0) return capitulo < 0;
+            }
+            return textos(a, b) < 0;
+        });
+    } else {
+        // A plain byte order: chapters by rank, each text by the key of its first bytes, the whole
+        // texts only where those keys are equal. Rows it finds equal then go as merged.
+        std::vector<int> ordemCapitulos(capitulos.size());
+        std::iota(ordemCapitulos.begin(), ordemCapitulos.end(), 0);
+        std::sort(ordemCapitulos.begin(), ordemCapitulos.end(), [&](int a, int b) {
+            return compararSemAcento(textosCapitulos[idx(a)], textosCapitulos[idx(b)]) < 0;
+        });
+        std::vector<int> posto(capitulos.size());
+        for (std::size_t i = 0; i < ordemCapitulos.size(); ++i) {
+            const bool igual = i > 0 && compararSemAcento(textosCapitulos[idx(ordemCapitulos[i])],
+                                                          textosCapitulos[idx(ordemCapitulos[i - 1])]) == 0;
+            posto[idx(ordemCapitulos[i])] = igual ? posto[idx(ordemCapitulos[i - 1])] : static_cast<int>(i);
+        }
+        for (Chave& k : chaves) {
+            k.capitulo = posto[idx(k.capitulo)];
+            TextoCompleto::prefixo(*k.sintoma, k.niveis, k.prefixoAlto, k.prefixoBaixo);
+        }
+        const auto comparar = [&](const Chave& a, const Chave& b) {
+            if (a.contagem != b.contagem) return a.contagem > b.contagem ? -1 : 1;
+            if (a.capitulo != b.capitulo) return a.capitulo < b.capitulo ? -1 : 1;
+            if (a.prefixoAlto != b.prefixoAlto) return a.prefixoAlto < b.prefixoAlto ? -1 : 1;
+            if (a.prefixoBaixo != b.prefixoBaixo) return a.prefixoBaixo < b.prefixoBaixo ? -1 : 1;
+            return textos(a, b);
+        };
+        std::sort(chaves.begin(), chaves.end(), [&](const Chave& a, const Chave& b) { return comparar(a, b) < 0; });
+        std::vector<std::int64_t> entrada;
+        for (std::size_t i = 0; i + 1 < n;) {
+            std::size_t fim = i + 1;
+            while (fim < n && comparar(chaves[fim - 1], chaves[fim]) == 0) ++fim;
+            if (fim - i > 1) {
+                if (entrada.empty()) entrada = ordemDeEntrada();
+                std::sort(chaves.begin() + static_cast<std::ptrdiff_t>(i), chaves.begin() + static_cast<std::ptrdiff_t>(fim),
+                          [&](const Chave& a, const Chave& b) { return entrada[idx(a.linha)] < entrada[idx(b.linha)]; });
+            }
+            i = fim;
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) ordem_[i] = chaves[i].linha;
+
+    liberar(passes_);
+    liberar(passeDaLinha_);
+    liberar(posicaoNoPasse_);
+    liberar(marcaPasse_);
+    linhasAntesDosPasses_ = numeroItens();
 }
 
 bool BMateriaMedicaComparada::antes(const BItemMateriaMedicaComparada& a, const BItemMateriaMedicaComparada& b) {
@@ -119,17 +375,25 @@ const BMedicamento* BMateriaMedicaComparada::medicamento(int i) const {
 
 const BSintoma* BMateriaMedicaComparada::sintomaItem(int i) const {
     if (i < 0 || i >= numeroItens()) throw BExcecaoValorInvalido(textoMensagem(msg::kIndiceForaDaFaixa));
-    if (!porPosicaoValido_) {
-        porPosicao_.clear();
-        for (const BItemMateriaMedicaComparada& item : itens_) porPosicao_.push_back(&item);
-        porPosicaoValido_ = true;
-    }
-    return porPosicao_[static_cast<std::size_t>(i)]->getSintoma();
+    return sintomas_[idx(ordem_[idx(i)])];
+}
+
+BItemMateriaMedicaComparada BMateriaMedicaComparada::item(int i) const {
+    BItemMateriaMedicaComparada linha;
+    linha.setSintoma(sintomaItem(i));
+    const std::size_t l = idx(ordem_[idx(i)]);
+    for (const Coluna& c : colunas_)
+        if (c.presente[l]) linha.setGrau(c.medicamento, c.valores[l]);
+    return linha;
 }
 
 int BMateriaMedicaComparada::grau(const BSintoma* sintoma, const BMedicamento* medicamento) const {
-    const auto it = linhaDoSintoma_.find(sintoma);
-    return it == linhaDoSintoma_.end() ? 0 : it->second->grau(medicamento);
+    if (sintoma == nullptr) return 0;
+    const int linha = linhaDoSintoma(sintoma);
+    if (linha < 0) return 0;
+    for (const Coluna& c : colunas_)
+        if (c.medicamento == medicamento) return c.valores[idx(linha)];
+    return 0;
 }
 
 bool BMateriaMedicaComparada::temRelacao(const BMedicamento* a, const BMedicamento* b, unsigned char tipo) const {

@@ -2,7 +2,13 @@
 // The comparative materia medica: several remedies side by side. For the chosen remedies it
 // gathers the reverse repertory (every symptom of the active repertory in which one of them has
 // a grade, with each one's grade), their relationships and their affinities.
+//
+// The rows are kept in a few flat arrays rather than one object per row: a row is an index into
+// the symptoms, the counts and one column of grades per distinct remedy, and the row order is a
+// permutation of those indices. Ten remedies with the most grades of a large repertory give about
+// 200,000 rows and 900,000 grades; flat, they take about 20 MB and are freed in a handful of calls.
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
@@ -33,9 +39,13 @@ public:
     // Empties the remedies, the rows, the relationships and the affinities.
     void limpar();
     // Appends a remedy (a remedy added twice is compared twice).
-    void adicionarMedicamento(const BMedicamento* medicamento) { medicamentos_.push_back(medicamento); }
+    void adicionarMedicamento(const BMedicamento* medicamento);
     // Reads the affinities and relationships of every remedy anew, merges each remedy's grades in
     // the active repertory into the rows (existing rows are kept: limpar first) and sorts them.
+    // The rows and their order are those of merging each remedy's grades in the order of
+    // BRepertorio::grausMedicamento (higher grade first, then symptom-line order) and sorting the
+    // rows stably with antes; that per-remedy order is only worked out for rows that antes finds
+    // equal, as it decides nothing else.
     void analisar() override;
     // What analisar tells after each remedy (nothing when empty).
     void setProgresso(Progresso progresso) { progresso_ = std::move(progresso); }
@@ -45,10 +55,16 @@ public:
     const BMedicamento* medicamento(int i) const;
     const std::list<const BMedicamento*>& getMedicamentos() const { return medicamentos_; }
 
-    int numeroItens() const { return static_cast<int>(itens_.size()); }
+    int numeroItens() const { return static_cast<int>(sintomas_.size()); }
     // The symptom of the i-th row; BExcecaoValorInvalido outside the rows.
     const BSintoma* sintomaItem(int i) const;
-    const std::list<BItemMateriaMedicaComparada>& getItens() const { return itens_; }
+    // In the i-th row, the grade of the remedy compared at position coluna (0 without a grade)
+    // and the number of remedies with a grade. Callers pass 0 <= i < numeroItens() and
+    // 0 <= coluna < numeroMedicamentos().
+    int grauItem(int i, int coluna) const { return colunas_[colunaDe_[idx(coluna)]].valores[idx(ordem_[idx(i)])]; }
+    int numeroMedicamentosItem(int i) const { return contagem_[idx(ordem_[idx(i)])]; }
+    // The i-th row as a row object; BExcecaoValorInvalido outside the rows.
+    BItemMateriaMedicaComparada item(int i) const;
     // The remedy's grade in the row of the symptom; 0 without such a row or grade.
     int grau(const BSintoma* sintoma, const BMedicamento* medicamento) const;
 
@@ -72,15 +88,53 @@ public:
     Ordenacao getOrdenacao() const { return ordenacao_; }
 
 private:
+    static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
+
+    // The grades of one distinct remedy, by stored row (0 where it has none).
+    struct Coluna {
+        const BMedicamento* medicamento = nullptr;
+        std::vector<int> valores;
+        std::vector<std::uint8_t> presente;
+    };
+    // One merge of a remedy's grades since the last sort. Its grades came either in the order to
+    // keep (mesclarGraus) or in the order read, the kept order then being that of
+    // BRepertorio::grausMedicamento, worked out only when a tie needs it.
+    struct Passe {
+        const BMedicamento* medicamento = nullptr;
+        bool ordemDada = true;
+    };
+    struct Chave;
+
+    int coluna(const BMedicamento* medicamento);
+    int linhaDoSintoma(const BSintoma* sintoma) const;
+    int novaLinha(const BSintoma* sintoma);
+    void mesclar(const BMedicamento* medicamento, const std::vector<BGrau>& graus, bool ordemDada);
+    // Fills the position of each row first merged by pass p in that pass's kept order.
+    void posicoesDoPasse(int p);
+    // The order in which the rows were merged, as one number per stored row (smaller first).
+    std::vector<std::int64_t> ordemDeEntrada();
+    void liberarLinhas();
+
     std::list<const BMedicamento*> medicamentos_;
-    std::list<BItemMateriaMedicaComparada> itens_;
     std::list<BRelationship> relacoes_;
     std::list<BDrugAffinities> afinidades_;
     Progresso progresso_;
-    Ordenacao ordenacao_ = &antes;  // what ordenar applies (it composes each row's texts once)
-    // The row of each symptom, so that merging a grade does not walk the rows.
-    std::unordered_map<const BSintoma*, BItemMateriaMedicaComparada*> linhaDoSintoma_;
-    // The rows in list order, for access by position; rebuilt when the rows change.
-    mutable std::vector<const BItemMateriaMedicaComparada*> porPosicao_;
-    mutable bool porPosicaoValido_ = false;
+    Ordenacao ordenacao_ = &antes;  // the order ordenar applies (through precomputed keys)
+
+    std::vector<Coluna> colunas_;  // one per distinct remedy compared or merged
+    std::vector<int> colunaDe_;    // for each compared remedy, in order: its column
+    // By stored row: the symptom and the number of remedies with a grade.
+    std::vector<const BSintoma*> sintomas_;
+    std::vector<int> contagem_;
+    std::vector<int> ordem_;  // the stored rows in row order
+    // The row of each symptom: by the symptom's ID, and the few whose ID slot another holds.
+    std::vector<int> linhaPorId_;
+    std::unordered_map<const BSintoma*, int> linhaOutros_;
+
+    // What the merges since the last sort leave for it to order equal rows as merged.
+    std::vector<Passe> passes_;
+    int linhasAntesDosPasses_ = 0;      // rows (already in row order) before the first pass
+    std::vector<int> passeDaLinha_;     // by stored row past those: the pass that made it
+    std::vector<int> posicaoNoPasse_;   // and its place in that pass's order (-1: not worked out)
+    std::vector<int> marcaPasse_;       // the last pass of the same remedy that set its grade
 };

@@ -84,7 +84,7 @@ TEST_F(BMateriaMedicaComparadaTest, OrdemNoIdiomaDoRepertorio) {
 TEST_F(BMateriaMedicaComparadaTest, MedicamentoDuasVezesEEquivalente) {
     comparar({2, 2, 4});
     EXPECT_EQ(comparacao.numeroMedicamentos(), 3);
-    EXPECT_EQ(comparacao.getItens().front().numeroMedicamentos(), 1);  // Bell. counts once per row
+    EXPECT_EQ(comparacao.item(0).numeroMedicamentos(), 1);  // Bell. counts once per row
     EXPECT_EQ(comparacao.grau(s(kSintomaDorManha), m(4)), 4);           // Cicuta has Conium's grades
     EXPECT_EQ(comparacao.grau(s(kSintomaDorManha), m(3)), 0);           // keyed by the object compared
     comparacao.limpar();
@@ -151,7 +151,8 @@ TEST_F(BMateriaMedicaComparadaTest, MesmasLinhasQueAVarreduraDasLinhas) {
     esperado.sort(&BMateriaMedicaComparada::antes);
     ASSERT_EQ(comparacao.numeroItens(), static_cast<int>(esperado.size()));
     auto it = esperado.begin();
-    for (const BItemMateriaMedicaComparada& linha : comparacao.getItens()) {
+    for (int i = 0; i < comparacao.numeroItens(); ++i) {
+        const BItemMateriaMedicaComparada linha = comparacao.item(i);
         EXPECT_EQ(linha.getSintoma(), it->getSintoma());
         for (int remedio : {1, 2, 3, 5}) EXPECT_EQ(linha.grau(m(remedio)), it->grau(m(remedio)));
         ++it;

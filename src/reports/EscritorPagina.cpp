@@ -1,0 +1,86 @@
+#include "reports/EscritorPagina.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "model/BExcecao.h"
+#include "model/Mensagens.h"
+#include "model/Texto.h"
+
+namespace {
+
+const char* entidade(char c) {
+    switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+EscritorPagina::EscritorPagina(std::string& destino) : destino_(&destino) {}
+
+EscritorPagina::EscritorPagina(const std::string& caminho, std::size_t tamanhoBuffer)
+    : caminho_(caminho), tamanho_(std::max<std::size_t>(tamanhoBuffer, 1)) {
+    arquivo_ = std::fopen(caminho.c_str(), "wb");
+    if (arquivo_ == nullptr) throw BExcecaoES(mensagem(msg::kErroGravarArquivo, caminho_));
+    std::setvbuf(arquivo_, nullptr, _IONBF, 0);  // this buffer is the only one
+    buffer_ = std::make_unique<char[]>(tamanho_);
+}
+
+EscritorPagina::~EscritorPagina() {
+    if (arquivo_ != nullptr) std::fclose(arquivo_);
+}
+
+void EscritorPagina::esvaziar() {
+    if (usado_ > 0 && !falhou_ && std::fwrite(buffer_.get(), 1, usado_, arquivo_) != usado_) falhou_ = true;
+    usado_ = 0;
+}
+
+void EscritorPagina::escreverLongo(std::string_view texto) {
+    while (!texto.empty()) {
+        if (usado_ == tamanho_) esvaziar();
+        const std::size_t n = std::min(texto.size(), tamanho_ - usado_);
+        texto.copy(buffer_.get() + usado_, n);
+        usado_ += n;
+        texto.remove_prefix(n);
+    }
+}
+
+void EscritorPagina::escreverEscapado(std::string_view texto) {
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char* e = entidade(texto[i]);
+        if (e == nullptr) continue;
+        escrever(texto.substr(inicio, i - inicio));
+        escrever(std::string_view(e));
+        inicio = i + 1;
+    }
+    escrever(texto.substr(inicio));
+}
+
+void EscritorPagina::escreverEscapadoMaiusculas(std::string_view texto) {
+    char bloco[256];
+    while (!texto.empty()) {
+        const std::size_t n = std::min(texto.size(), sizeof bloco);
+        for (std::size_t i = 0; i < n; ++i) bloco[i] = maiuscula(texto[i]);
+        escreverEscapado(std::string_view(bloco, n));
+        texto.remove_prefix(n);
+    }
+}
+
+void EscritorPagina::escreverNumero(int valor) {
+    char numero[16];
+    const auto fim = std::to_chars(numero, numero + sizeof numero, valor).ptr;
+    escrever(std::string_view(numero, static_cast<std::size_t>(fim - numero)));
+}
+
+void EscritorPagina::concluir() {
+    if (arquivo_ == nullptr) return;
+    esvaziar();
+    const bool fechou = std::fclose(arquivo_) == 0;
+    arquivo_ = nullptr;
+    if (falhou_ || !fechou) throw BExcecaoES(mensagem(msg::kErroGravarArquivo, caminho_));
+}
