@@ -95,6 +95,7 @@ void BMateriaMedicaComparada::liberarLinhas() {
     liberar(colunaDe_);
     liberar(sintomas_);
     liberar(contagem_);
+    liberar(niveis_);
     liberar(ordem_);
     liberar(linhaPorId_);
     liberar(linhaOutros_);
@@ -172,6 +173,7 @@ int BMateriaMedicaComparada::novaLinha(const BSintoma* sintoma) {
     const int linha = numeroItens();
     sintomas_.push_back(sintoma);
     contagem_.push_back(0);
+    niveis_.push_back(sintoma->numeroNiveis());
     ordem_.push_back(linha);
     for (Coluna& c : colunas_) {
         c.valores.push_back(0);
@@ -293,7 +295,7 @@ void BMateriaMedicaComparada::ordenar() {
         k.linha = static_cast<int>(l);
         k.contagem = contagem_[l];
         k.capitulo = indiceUltimo;
-        k.niveis = s.numeroNiveis();
+        k.niveis = niveis_[l];
         nulo = nulo || TextoCompleto::temNulo(s, k.niveis);
     }
     const auto textos = [](const Chave& a, const Chave& b) {

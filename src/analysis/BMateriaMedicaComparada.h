@@ -63,6 +63,9 @@ public:
     // 0 <= coluna < numeroMedicamentos().
     int grauItem(int i, int coluna) const { return colunas_[colunaDe_[idx(coluna)]].valores[idx(ordem_[idx(i)])]; }
     int numeroMedicamentosItem(int i) const { return contagem_[idx(ordem_[idx(i)])]; }
+    // The level count of the i-th row's symptom (BSintoma::numeroNiveis), counted once when the
+    // row was made.
+    int niveisItem(int i) const { return niveis_[idx(ordem_[idx(i)])]; }
     // The i-th row as a row object; BExcecaoValorInvalido outside the rows.
     BItemMateriaMedicaComparada item(int i) const;
     // The remedy's grade in the row of the symptom; 0 without such a row or grade.
@@ -126,6 +129,7 @@ private:
     // By stored row: the symptom and the number of remedies with a grade.
     std::vector<const BSintoma*> sintomas_;
     std::vector<int> contagem_;
+    std::vector<int> niveis_;
     std::vector<int> ordem_;  // the stored rows in row order
     // The row of each symptom: by the symptom's ID, and the few whose ID slot another holds.
     std::vector<int> linhaPorId_;

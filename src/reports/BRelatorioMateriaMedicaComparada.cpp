@@ -192,7 +192,7 @@ void BRelatorioMateriaMedicaComparada::escreverRepertorioReverso(EscritorPagina&
         e.escrever("<tr><td>");
         e.escreverEscapado(textoCapitulo);
         e.escrever("</td><td>");
-        TextoCompleto texto(*s, s->numeroNiveis());
+        TextoCompleto texto(*s, c.niveisItem(i));
         std::string_view trecho;
         bool maiusculas = false;
         while (texto.proximo(trecho, maiusculas)) {
