@@ -70,17 +70,57 @@ bool linhaAntes(const GrauLido& a, const GrauLido& b) {
     }
 }
 
+// How compararSemAcento weighs each byte.
+struct Pesos {
+    unsigned char peso[256];
+    Pesos() {
+        for (int c = 0; c < 256; ++c)
+            peso[c] = static_cast<unsigned char>(maiusculaSemAcento(static_cast<char>(static_cast<unsigned char>(c))));
+    }
+};
+
+const unsigned char* pesos() {
+    static const Pesos p;
+    return p.peso;
+}
+
+// compararSemAcento(a, b), with the weights from a table and equal bytes skipped.
+int compararTextos(std::string_view a, std::string_view b) {
+    const unsigned char* peso = pesos();
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (x[i] == y[i]) continue;
+        const unsigned char px = peso[x[i]], py = peso[y[i]];
+        if (px != py) return static_cast<signed char>(px) - static_cast<signed char>(py);
+    }
+    const int px = n < a.size() ? peso[x[n]] : 0;
+    const int py = n < b.size() ? peso[y[n]] : 0;
+    return px - py;
+}
+
+// The first 8 bytes of a text as compararSemAcento weighs them (top bit flipped, so that unsigned
+// order is its signed order; zeros past the end), big-endian. Texts without NUL bytes whose keys
+// differ compare as their keys.
+std::uint64_t prefixo(std::string_view texto) {
+    const unsigned char* peso = pesos();
+    std::uint64_t chave = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const unsigned char b = i < texto.size() ? static_cast<unsigned char>(peso[static_cast<unsigned char>(texto[i])] ^ 0x80u) : 0;
+        chave = (chave << 8) | b;
+    }
+    return chave;
+}
+
 }  // namespace
 
 // What the row sort compares, worked out once per row.
 struct BMateriaMedicaComparada::Chave {
-    std::uint64_t prefixoAlto;
-    std::uint64_t prefixoBaixo;
-    const BSintoma* sintoma;
+    std::uint64_t prefixo;  // the first bytes of the full text, as compararSemAcento weighs them
     int linha;
     int contagem;
     int capitulo;  // the chapter's rank by text, or its index among the rows' chapters
-    int niveis;
 };
 
 void BMateriaMedicaComparada::limpar() {
@@ -95,7 +135,8 @@ void BMateriaMedicaComparada::liberarLinhas() {
     liberar(colunaDe_);
     liberar(sintomas_);
     liberar(contagem_);
-    liberar(niveis_);
+    liberar(textos_);
+    liberar(inicioTexto_);
     liberar(ordem_);
     liberar(linhaPorId_);
     liberar(linhaOutros_);
@@ -173,8 +214,14 @@ int BMateriaMedicaComparada::novaLinha(const BSintoma* sintoma) {
     const int linha = numeroItens();
     sintomas_.push_back(sintoma);
     contagem_.push_back(0);
-    niveis_.push_back(sintoma->numeroNiveis());
     ordem_.push_back(linha);
+    if (inicioTexto_.empty()) {
+        inicioTexto_.push_back(0);
+        alteracoesTextos_ = BNoSintoma::alteracoes();
+        idiomaTextos_ = BNoSintoma::idiomaPortugues();
+    }
+    TextoCompleto::compor(*sintoma, sintoma->numeroNiveis(), textos_);
+    inicioTexto_.push_back(textos_.size());
     for (Coluna& c : colunas_) {
         c.valores.push_back(0);
         c.presente.push_back(0);
@@ -266,41 +313,57 @@ std::vector<std::int64_t> BMateriaMedicaComparada::ordemDeEntrada() {
     return entrada;
 }
 
+void BMateriaMedicaComparada::atualizarTextos() const {
+    if (inicioTexto_.empty() || (alteracoesTextos_ == BNoSintoma::alteracoes() && idiomaTextos_ == BNoSintoma::idiomaPortugues()))
+        return;
+    std::string textos;
+    textos.reserve(textos_.size());
+    inicioTexto_.assign(1, 0);
+    for (const BSintoma* s : sintomas_) {
+        TextoCompleto::compor(*s, s->numeroNiveis(), textos);
+        inicioTexto_.push_back(textos.size());
+    }
+    textos_.swap(textos);
+    alteracoesTextos_ = BNoSintoma::alteracoes();
+    idiomaTextos_ = BNoSintoma::idiomaPortugues();
+}
+
+std::string_view BMateriaMedicaComparada::textoItem(int i) const {
+    if (i < 0 || i >= numeroItens()) throw BExcecaoValorInvalido(textoMensagem(msg::kIndiceForaDaFaixa));
+    atualizarTextos();
+    const std::size_t l = idx(ordem_[idx(i)]);
+    return std::string_view(textos_).substr(inicioTexto_[l], inicioTexto_[l + 1] - inicioTexto_[l]);
+}
+
 void BMateriaMedicaComparada::ordenar() {
+    atualizarTextos();
     const std::size_t n = sintomas_.size();
+    const std::string_view todos(textos_);
+    const auto texto = [&](int linha) {
+        const std::size_t l = idx(linha);
+        return todos.substr(inicioTexto_[l], inicioTexto_[l + 1] - inicioTexto_[l]);
+    };
     // The chapters of the rows, by index, with their display texts.
-    std::vector<const BTipoSintoma*> capitulos;
     std::vector<std::string_view> textosCapitulos;
     std::unordered_map<const BTipoSintoma*, int> indiceCapitulo;
-    bool nulo = false;
+    bool nulo = todos.find('\0') != std::string_view::npos;
     std::vector<Chave> chaves(n);
     const BTipoSintoma* ultimo = nullptr;
     int indiceUltimo = -1;
     for (std::size_t l = 0; l < n; ++l) {
-        const BSintoma& s = *sintomas_[l];
-        const BTipoSintoma* tipo = s.tipoSintoma();
+        const BTipoSintoma* tipo = sintomas_[l]->tipoSintoma();
         if (indiceUltimo < 0 || tipo != ultimo) {
-            const auto [it, novo] = indiceCapitulo.emplace(tipo, static_cast<int>(capitulos.size()));
+            const auto [it, novo] = indiceCapitulo.emplace(tipo, static_cast<int>(textosCapitulos.size()));
             if (novo) {
-                capitulos.push_back(tipo);
-                const std::string_view texto = tipo != nullptr ? vistaExibicao(tipo->getTexto()) : std::string_view();
-                textosCapitulos.push_back(texto);
-                nulo = nulo || texto.find('\0') != std::string_view::npos;
+                const std::string_view t = tipo != nullptr ? vistaExibicao(tipo->getTexto()) : std::string_view();
+                textosCapitulos.push_back(t);
+                nulo = nulo || t.find('\0') != std::string_view::npos;
             }
             ultimo = tipo;
             indiceUltimo = it->second;
         }
-        Chave& k = chaves[l];
-        k.sintoma = &s;
-        k.linha = static_cast<int>(l);
-        k.contagem = contagem_[l];
-        k.capitulo = indiceUltimo;
-        k.niveis = niveis_[l];
-        nulo = nulo || TextoCompleto::temNulo(s, k.niveis);
+        chaves[l] = {0, static_cast<int>(l), contagem_[l], indiceUltimo};
     }
-    const auto textos = [](const Chave& a, const Chave& b) {
-        return TextoCompleto::comparar(*a.sintoma, a.niveis, *b.sintoma, b.niveis);
-    };
 
     if (nulo) {
         // A NUL byte makes compararSemAcento end a text early, and its order is then no plain
@@ -314,17 +377,17 @@ void BMateriaMedicaComparada::ordenar() {
                 const int capitulo = compararSemAcento(textosCapitulos[idx(a.capitulo)], textosCapitulos[idx(b.capitulo)]);
                 if (capitulo != 0) return capitulo < 0;
             }
-            return textos(a, b) < 0;
+            return compararTextos(texto(a.linha), texto(b.linha)) < 0;
         });
     } else {
-        // A plain byte order: chapters by rank, each text by the key of its first bytes, the whole
-        // texts only where those keys are equal. Rows it finds equal then go as merged.
-        std::vector<int> ordemCapitulos(capitulos.size());
+        // A plain byte order: chapters by rank, texts by the key of their first bytes and then
+        // whole. Rows it finds equal then go in the order they were merged.
+        std::vector<int> ordemCapitulos(textosCapitulos.size());
         std::iota(ordemCapitulos.begin(), ordemCapitulos.end(), 0);
         std::sort(ordemCapitulos.begin(), ordemCapitulos.end(), [&](int a, int b) {
             return compararSemAcento(textosCapitulos[idx(a)], textosCapitulos[idx(b)]) < 0;
         });
-        std::vector<int> posto(capitulos.size());
+        std::vector<int> posto(textosCapitulos.size());
         for (std::size_t i = 0; i < ordemCapitulos.size(); ++i) {
             const bool igual = i > 0 && compararSemAcento(textosCapitulos[idx(ordemCapitulos[i])],
                                                           textosCapitulos[idx(ordemCapitulos[i - 1])]) == 0;
@@ -332,14 +395,13 @@ void BMateriaMedicaComparada::ordenar() {
         }
         for (Chave& k : chaves) {
             k.capitulo = posto[idx(k.capitulo)];
-            TextoCompleto::prefixo(*k.sintoma, k.niveis, k.prefixoAlto, k.prefixoBaixo);
+            k.prefixo = prefixo(texto(k.linha));
         }
         const auto comparar = [&](const Chave& a, const Chave& b) {
             if (a.contagem != b.contagem) return a.contagem > b.contagem ? -1 : 1;
             if (a.capitulo != b.capitulo) return a.capitulo < b.capitulo ? -1 : 1;
-            if (a.prefixoAlto != b.prefixoAlto) return a.prefixoAlto < b.prefixoAlto ? -1 : 1;
-            if (a.prefixoBaixo != b.prefixoBaixo) return a.prefixoBaixo < b.prefixoBaixo ? -1 : 1;
-            return textos(a, b);
+            if (a.prefixo != b.prefixo) return a.prefixo < b.prefixo ? -1 : 1;
+            return compararTextos(texto(a.linha), texto(b.linha));
         };
         std::sort(chaves.begin(), chaves.end(), [&](const Chave& a, const Chave& b) { return comparar(a, b) < 0; });
         std::vector<std::int64_t> entrada;

@@ -5,12 +5,14 @@
 //
 // The rows are kept in a few flat arrays rather than one object per row: a row is an index into
 // the symptoms, the counts and one column of grades per distinct remedy, and the row order is a
-// permutation of those indices. Ten remedies with the most grades of a large repertory give about
-// 200,000 rows and 900,000 grades; flat, they take about 20 MB and are freed in a handful of calls.
+// permutation of those indices; each row's full text is composed once, into one buffer, for the
+// sort and the pages. Ten remedies with the most grades of a large repertory give about 200,000
+// rows and 900,000 grades; flat, they take about 30 MB and are freed in a handful of calls.
 
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -63,9 +65,10 @@ public:
     // 0 <= coluna < numeroMedicamentos().
     int grauItem(int i, int coluna) const { return colunas_[colunaDe_[idx(coluna)]].valores[idx(ordem_[idx(i)])]; }
     int numeroMedicamentosItem(int i) const { return contagem_[idx(ordem_[idx(i)])]; }
-    // The level count of the i-th row's symptom (BSintoma::numeroNiveis), counted once when the
-    // row was made.
-    int niveisItem(int i) const { return niveis_[idx(ordem_[idx(i)])]; }
+    // The full text of the i-th row's symptom (BSintoma::textoCompleto with ", "), composed once
+    // for the row (again only after the texts or their language changed); the view lasts until
+    // the rows change.
+    std::string_view textoItem(int i) const;
     // The i-th row as a row object; BExcecaoValorInvalido outside the rows.
     BItemMateriaMedicaComparada item(int i) const;
     // The remedy's grade in the row of the symptom; 0 without such a row or grade.
@@ -117,6 +120,8 @@ private:
     // The order in which the rows were merged, as one number per stored row (smaller first).
     std::vector<std::int64_t> ordemDeEntrada();
     void liberarLinhas();
+    // Composes the texts of every row anew when the repertory's texts or language changed since.
+    void atualizarTextos() const;
 
     std::list<const BMedicamento*> medicamentos_;
     std::list<BRelationship> relacoes_;
@@ -129,8 +134,13 @@ private:
     // By stored row: the symptom and the number of remedies with a grade.
     std::vector<const BSintoma*> sintomas_;
     std::vector<int> contagem_;
-    std::vector<int> niveis_;
-    std::vector<int> ordem_;  // the stored rows in row order
+    std::vector<int> ordem_;
+    // The stored rows' full texts, one after the other: row l's runs from inicioTexto_[l] to
+    // inicioTexto_[l + 1]. Composed in the language and at the change count noted with them.
+    mutable std::string textos_;
+    mutable std::vector<std::size_t> inicioTexto_;
+    mutable std::uint64_t alteracoesTextos_ = 0;
+    mutable bool idiomaTextos_ = false;  // the stored rows in row order
     // The row of each symptom: by the symptom's ID, and the few whose ID slot another holds.
     std::vector<int> linhaPorId_;
     std::unordered_map<const BSintoma*, int> linhaOutros_;

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "analysis/BMateriaMedicaComparada.h"
-#include "analysis/TextoCompleto.h"
 #include "model/BExcecao.h"
 #include "model/BMedicamento.h"
 #include "model/BRelationship.h"
@@ -192,13 +191,7 @@ void BRelatorioMateriaMedicaComparada::escreverRepertorioReverso(EscritorPagina&
         e.escrever("<tr><td>");
         e.escreverEscapado(textoCapitulo);
         e.escrever("</td><td>");
-        TextoCompleto texto(*s, c.niveisItem(i));
-        std::string_view trecho;
-        bool maiusculas = false;
-        while (texto.proximo(trecho, maiusculas)) {
-            if (maiusculas) e.escreverEscapadoMaiusculas(trecho);
-            else e.escreverEscapado(trecho);
-        }
+        e.escreverEscapado(c.textoItem(i));
         e.escrever("</td>");
         for (int coluna = 0; coluna < colunas; ++coluna) celulaGrau(e, c.grauItem(i, coluna));
         e.escrever("</tr>");

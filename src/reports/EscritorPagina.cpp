@@ -5,7 +5,6 @@
 
 #include "model/BExcecao.h"
 #include "model/Mensagens.h"
-#include "model/Texto.h"
 
 namespace {
 
@@ -59,16 +58,6 @@ void EscritorPagina::escreverEscapado(std::string_view texto) {
         inicio = i + 1;
     }
     escrever(texto.substr(inicio));
-}
-
-void EscritorPagina::escreverEscapadoMaiusculas(std::string_view texto) {
-    char bloco[256];
-    while (!texto.empty()) {
-        const std::size_t n = std::min(texto.size(), sizeof bloco);
-        for (std::size_t i = 0; i < n; ++i) bloco[i] = maiuscula(texto[i]);
-        escreverEscapado(std::string_view(bloco, n));
-        texto.remove_prefix(n);
-    }
 }
 
 void EscritorPagina::escreverNumero(int valor) {

@@ -33,8 +33,6 @@ public:
     void escrever(char c) { escrever(std::string_view(&c, 1)); }
     // The text as escaparHtml gives it ("&", "<" and ">" as entities).
     void escreverEscapado(std::string_view texto);
-    // The same, for a text to be shown in capitals (maiuscula on every byte first).
-    void escreverEscapadoMaiusculas(std::string_view texto);
     // An integer in decimal.
     void escreverNumero(int valor);
     // Writes what is held and closes the file; BExcecaoES as above when a write fails.
