@@ -123,6 +123,44 @@ struct BMateriaMedicaComparada::Chave {
     int capitulo;  // the chapter's rank by text, or its index among the rows' chapters
 };
 
+void BMateriaMedicaComparada::Coluna::definir(std::size_t l, int v) {
+    if (!largos && (v < -127 || v > 127)) {
+        // A grade that does not fit in a byte: the column goes over to ints.
+        valores.resize(curtos.size());
+        presente.resize(curtos.size());
+        for (std::size_t k = 0; k < curtos.size(); ++k) {
+            presente[k] = curtos[k] != kSemGrau;
+            valores[k] = presente[k] ? curtos[k] : 0;
+        }
+        liberar(curtos);
+        largos = true;
+    }
+    if (largos) {
+        valores[l] = v;
+        presente[l] = 1;
+    } else {
+        curtos[l] = static_cast<std::int8_t>(v);
+    }
+}
+
+void BMateriaMedicaComparada::Coluna::acrescentar() {
+    if (largos) {
+        valores.push_back(0);
+        presente.push_back(0);
+    } else {
+        curtos.push_back(kSemGrau);
+    }
+}
+
+void BMateriaMedicaComparada::Coluna::reservar(std::size_t n) {
+    if (largos) {
+        valores.reserve(n);
+        presente.reserve(n);
+    } else {
+        curtos.reserve(n);
+    }
+}
+
 void BMateriaMedicaComparada::limpar() {
     medicamentos_.clear();
     relacoes_.clear();
@@ -134,16 +172,15 @@ void BMateriaMedicaComparada::liberarLinhas() {
     liberar(colunas_);
     liberar(colunaDe_);
     liberar(sintomas_);
+    liberar(capituloDaLinha_);
+    liberar(capitulos_);
     liberar(contagem_);
-    liberar(textos_);
-    liberar(inicioTexto_);
     liberar(ordem_);
     liberar(linhaPorId_);
     liberar(linhaOutros_);
+    liberar(textos_);
+    liberar(inicioTexto_);
     liberar(passes_);
-    liberar(passeDaLinha_);
-    liberar(posicaoNoPasse_);
-    liberar(marcaPasse_);
     linhasAntesDosPasses_ = 0;
 }
 
@@ -157,9 +194,18 @@ int BMateriaMedicaComparada::coluna(const BMedicamento* medicamento) {
         if (colunas_[c].medicamento == medicamento) return static_cast<int>(c);
     Coluna& nova = colunas_.emplace_back();
     nova.medicamento = medicamento;
-    nova.valores.assign(sintomas_.size(), 0);
-    nova.presente.assign(sintomas_.size(), 0);
+    nova.reservar(sintomas_.capacity());
+    nova.curtos.assign(sintomas_.size(), Coluna::kSemGrau);
     return static_cast<int>(colunas_.size()) - 1;
+}
+
+void BMateriaMedicaComparada::reservarLinhas(std::size_t n) {
+    // Room reserved and never written costs address space, not memory; growing by copies would
+    // leave the old copies behind in the heap.
+    sintomas_.reserve(n);
+    contagem_.reserve(n);
+    ordem_.reserve(n);
+    for (Coluna& c : colunas_) c.reservar(n);
 }
 
 void BMateriaMedicaComparada::analisar() {
@@ -179,6 +225,8 @@ void BMateriaMedicaComparada::analisar() {
     const BRepertorio* repertorio = getRepertorio();
     if (repertorio == nullptr) throw BExcecaoViolacaoAcesso(textoMensagem(msg::kNenhumRepertorioAtivo));
     const auto& lista = repertorio->getSintomas();
+    // The rows are at most the repertory's lines (and those already there).
+    reservarLinhas(sintomas_.size() + idx(lista.numeroItens()));
     if (lista.maiorId() < kMaiorIdNaTabela && linhaPorId_.size() <= idx(lista.maiorId()))
         linhaPorId_.resize(idx(lista.maiorId()) + 1, -1);
     const int total = numeroMedicamentos();
@@ -215,20 +263,7 @@ int BMateriaMedicaComparada::novaLinha(const BSintoma* sintoma) {
     sintomas_.push_back(sintoma);
     contagem_.push_back(0);
     ordem_.push_back(linha);
-    if (inicioTexto_.empty()) {
-        inicioTexto_.push_back(0);
-        alteracoesTextos_ = BNoSintoma::alteracoes();
-        idiomaTextos_ = BNoSintoma::idiomaPortugues();
-    }
-    TextoCompleto::compor(*sintoma, sintoma->numeroNiveis(), textos_);
-    inicioTexto_.push_back(textos_.size());
-    for (Coluna& c : colunas_) {
-        c.valores.push_back(0);
-        c.presente.push_back(0);
-    }
-    marcaPasse_.push_back(-1);
-    passeDaLinha_.push_back(static_cast<int>(passes_.size()) - 1);
-    posicaoNoPasse_.push_back(-1);
+    for (Coluna& c : colunas_) c.acrescentar();
     const int id = sintoma->getId();
     if (id >= 0 && id < kMaiorIdNaTabela) {
         if (linhaPorId_.size() <= idx(id)) linhaPorId_.resize(std::max(idx(id) + 1, 2 * linhaPorId_.size()), -1);
@@ -243,41 +278,43 @@ int BMateriaMedicaComparada::novaLinha(const BSintoma* sintoma) {
 
 void BMateriaMedicaComparada::mesclar(const BMedicamento* medicamento, const std::vector<BGrau>& graus,
                                       bool ordemDada) {
-    const int c = coluna(medicamento);
-    if (passes_.empty()) {
-        linhasAntesDosPasses_ = numeroItens();
-        marcaPasse_.assign(sintomas_.size(), -1);
-    }
-    const int passe = static_cast<int>(passes_.size());
-    passes_.push_back({medicamento, ordemDada});
-    Coluna& coluna = colunas_[idx(c)];
-    for (std::size_t j = 0; j < graus.size(); ++j) {
-        const BGrau& g = graus[j];
+    const std::size_t c = idx(coluna(medicamento));
+    if (passes_.empty()) linhasAntesDosPasses_ = numeroItens();
+    passes_.push_back({medicamento, ordemDada, numeroItens()});
+    Coluna& col = colunas_[c];
+    // A symptom read twice for the remedy keeps the grade merged last: the one given last, or in
+    // grausMedicamento's order (higher grades first) the lowest. Telling a second grade of this
+    // merge from one of an earlier merge of the same remedy takes a mark per row, needed only
+    // when the column has been through a merge before.
+    std::vector<bool> tocada;
+    const bool marcar = !ordemDada && col.usada;
+    for (const BGrau& g : graus) {
         const BSintoma* sintoma = &g.getSintoma();
         int linha = linhaDoSintoma(sintoma);
-        if (linha < 0) {
-            linha = novaLinha(sintoma);
-            if (ordemDada) posicaoNoPasse_.back() = static_cast<int>(j);
-        }
+        if (linha < 0) linha = novaLinha(sintoma);
         const std::size_t l = idx(linha);
         const int valor = g.getValor();
-        if (!coluna.presente[l]) {
-            coluna.presente[l] = 1;
+        if (!col.tem(l)) {
             ++contagem_[l];
-            coluna.valores[l] = valor;
-        } else if (ordemDada || marcaPasse_[l] != passe) {
-            coluna.valores[l] = valor;
+            col.definir(l, valor);
+        } else if (ordemDada || (marcar && (l >= tocada.size() || !tocada[l]))) {
+            col.definir(l, valor);
         } else {
-            // Sorted, a symptom's grades run from the highest down: the last one merged, the one
-            // that stays, is the lowest.
-            coluna.valores[l] = std::min(coluna.valores[l], valor);
+            col.definir(l, std::min(col.valor(l), valor));
         }
-        marcaPasse_[l] = passe;
+        if (marcar) {
+            if (tocada.size() <= l) tocada.resize(std::max(l + 1, sintomas_.size()), false);
+            tocada[l] = true;
+        }
     }
+    col.usada = true;
 }
 
-void BMateriaMedicaComparada::posicoesDoPasse(int p) {
+std::vector<int> BMateriaMedicaComparada::posicoesDoPasse(int p) const {
     const Passe& passe = passes_[idx(p)];
+    const int primeira = passe.primeiraLinha;
+    const int depois = idx(p) + 1 < passes_.size() ? passes_[idx(p) + 1].primeiraLinha : numeroItens();
+    std::vector<int> posicoes(idx(depois - primeira), -1);
     std::vector<BGrau> graus;
     BBaseDadosSintomas::atual().lerGrausMedicamento(graus, *passe.medicamento, getRepertorio()->getSintomas());
     std::vector<GrauLido> lidos;
@@ -288,42 +325,57 @@ void BMateriaMedicaComparada::posicoesDoPasse(int p) {
         if (a.valor != b.valor) return a.valor > b.valor;
         return linhaAntes(a, b);
     });
-    const auto base = idx(linhasAntesDosPasses_);
     for (std::size_t j = 0; j < lidos.size(); ++j) {
         const int linha = linhaDoSintoma(lidos[j].sintoma);
-        if (linha < linhasAntesDosPasses_) continue;
-        const std::size_t l = idx(linha) - base;
-        if (passeDaLinha_[l] == p && posicaoNoPasse_[l] < 0) posicaoNoPasse_[l] = static_cast<int>(j);
+        if (linha < primeira || linha >= depois) continue;
+        int& posicao = posicoes[idx(linha - primeira)];
+        if (posicao < 0) posicao = static_cast<int>(j);
     }
+    return posicoes;
 }
 
-std::vector<std::int64_t> BMateriaMedicaComparada::ordemDeEntrada() {
+std::vector<std::int64_t> BMateriaMedicaComparada::ordemDeEntrada() const {
     std::vector<std::int64_t> entrada(sintomas_.size());
     for (int i = 0; i < linhasAntesDosPasses_; ++i) entrada[idx(ordem_[idx(i)])] = i;
-    std::vector<bool> feito(passes_.size(), false);
-    for (std::size_t l = idx(linhasAntesDosPasses_); l < sintomas_.size(); ++l) {
-        const std::size_t k = l - idx(linhasAntesDosPasses_);
-        const int p = passeDaLinha_[k];
-        if (posicaoNoPasse_[k] < 0 && !feito[idx(p)]) {
-            posicoesDoPasse(p);
-            feito[idx(p)] = true;
+    for (std::size_t p = 0; p < passes_.size(); ++p) {
+        const int primeira = passes_[p].primeiraLinha;
+        const int depois = p + 1 < passes_.size() ? passes_[p + 1].primeiraLinha : numeroItens();
+        if (primeira == depois) continue;
+        const std::int64_t grupo = static_cast<std::int64_t>(p + 1) << 32;
+        if (passes_[p].ordemDada) {
+            // Rows made in the order given.
+            for (int l = primeira; l < depois; ++l) entrada[idx(l)] = grupo | (l - primeira);
+        } else {
+            const std::vector<int> posicoes = posicoesDoPasse(static_cast<int>(p));
+            for (int l = primeira; l < depois; ++l) entrada[idx(l)] = grupo | posicoes[idx(l - primeira)];
         }
-        entrada[l] = (static_cast<std::int64_t>(p + 1) << 32) | posicaoNoPasse_[k];
     }
     return entrada;
 }
 
 void BMateriaMedicaComparada::atualizarTextos() const {
-    if (inicioTexto_.empty() || (alteracoesTextos_ == BNoSintoma::alteracoes() && idiomaTextos_ == BNoSintoma::idiomaPortugues()))
-        return;
-    std::string textos;
-    textos.reserve(textos_.size());
-    inicioTexto_.assign(1, 0);
-    for (const BSintoma* s : sintomas_) {
-        TextoCompleto::compor(*s, s->numeroNiveis(), textos);
-        inicioTexto_.push_back(textos.size());
+    const bool atuais =
+        alteracoesTextos_ == BNoSintoma::alteracoes() && idiomaTextos_ == BNoSintoma::idiomaPortugues();
+    if (atuais && inicioTexto_.size() == sintomas_.size() + 1) return;
+    std::size_t desde = 0;
+    if (atuais && !inicioTexto_.empty()) {
+        desde = inicioTexto_.size() - 1;
+    } else {
+        textos_.clear();
+        inicioTexto_.assign(1, 0);
     }
-    textos_.swap(textos);
+    inicioTexto_.reserve(sintomas_.size() + 1);
+    const std::size_t n = sintomas_.size();
+    for (std::size_t l = desde; l < n; ++l) {
+        if (l == desde + 256) {
+            // Room for the rest by the length of the first texts, so that the buffer is seldom
+            // copied (a copy would leave the old one behind in the heap).
+            const std::size_t media = (textos_.size() - inicioTexto_[desde]) / 256 + 1;
+            textos_.reserve(textos_.size() + (n - l) * media + (n - l) * media / 8);
+        }
+        TextoCompleto::compor(*sintomas_[l], sintomas_[l]->numeroNiveis(), textos_);
+        inicioTexto_.push_back(textos_.size());
+    }
     alteracoesTextos_ = BNoSintoma::alteracoes();
     idiomaTextos_ = BNoSintoma::idiomaPortugues();
 }
@@ -331,8 +383,14 @@ void BMateriaMedicaComparada::atualizarTextos() const {
 std::string_view BMateriaMedicaComparada::textoItem(int i) const {
     if (i < 0 || i >= numeroItens()) throw BExcecaoValorInvalido(textoMensagem(msg::kIndiceForaDaFaixa));
     atualizarTextos();
-    const std::size_t l = idx(ordem_[idx(i)]);
+    const std::size_t l = linha(i);
     return std::string_view(textos_).substr(inicioTexto_[l], inicioTexto_[l + 1] - inicioTexto_[l]);
+}
+
+const BTipoSintoma* BMateriaMedicaComparada::capituloItem(int i) const {
+    const std::size_t l = linha(i);
+    if (l < capituloDaLinha_.size()) return capitulos_[idx(capituloDaLinha_[l])];
+    return sintomas_[l]->tipoSintoma();  // a row merged since the last sort
 }
 
 void BMateriaMedicaComparada::ordenar() {
@@ -344,26 +402,30 @@ void BMateriaMedicaComparada::ordenar() {
         return todos.substr(inicioTexto_[l], inicioTexto_[l + 1] - inicioTexto_[l]);
     };
     // The chapters of the rows, by index, with their display texts.
+    capitulos_.clear();
+    capituloDaLinha_.resize(n);
     std::vector<std::string_view> textosCapitulos;
     std::unordered_map<const BTipoSintoma*, int> indiceCapitulo;
     bool nulo = todos.find('\0') != std::string_view::npos;
-    std::vector<Chave> chaves(n);
     const BTipoSintoma* ultimo = nullptr;
     int indiceUltimo = -1;
     for (std::size_t l = 0; l < n; ++l) {
         const BTipoSintoma* tipo = sintomas_[l]->tipoSintoma();
         if (indiceUltimo < 0 || tipo != ultimo) {
-            const auto [it, novo] = indiceCapitulo.emplace(tipo, static_cast<int>(textosCapitulos.size()));
+            const auto [it, novo] = indiceCapitulo.emplace(tipo, static_cast<int>(capitulos_.size()));
             if (novo) {
                 const std::string_view t = tipo != nullptr ? vistaExibicao(tipo->getTexto()) : std::string_view();
+                capitulos_.push_back(tipo);
                 textosCapitulos.push_back(t);
                 nulo = nulo || t.find('\0') != std::string_view::npos;
             }
             ultimo = tipo;
             indiceUltimo = it->second;
         }
-        chaves[l] = {0, static_cast<int>(l), contagem_[l], indiceUltimo};
+        capituloDaLinha_[l] = indiceUltimo;
     }
+    std::vector<Chave> chaves(n);
+    for (std::size_t l = 0; l < n; ++l) chaves[l] = {0, static_cast<int>(l), contagem_[l], capituloDaLinha_[l]};
 
     if (nulo) {
         // A NUL byte makes compararSemAcento end a text early, and its order is then no plain
@@ -417,11 +479,7 @@ void BMateriaMedicaComparada::ordenar() {
         }
     }
     for (std::size_t i = 0; i < n; ++i) ordem_[i] = chaves[i].linha;
-
     liberar(passes_);
-    liberar(passeDaLinha_);
-    liberar(posicaoNoPasse_);
-    liberar(marcaPasse_);
     linhasAntesDosPasses_ = numeroItens();
 }
 
@@ -439,16 +497,16 @@ const BMedicamento* BMateriaMedicaComparada::medicamento(int i) const {
 
 const BSintoma* BMateriaMedicaComparada::sintomaItem(int i) const {
     if (i < 0 || i >= numeroItens()) throw BExcecaoValorInvalido(textoMensagem(msg::kIndiceForaDaFaixa));
-    return sintomas_[idx(ordem_[idx(i)])];
+    return sintomas_[linha(i)];
 }
 
 BItemMateriaMedicaComparada BMateriaMedicaComparada::item(int i) const {
-    BItemMateriaMedicaComparada linha;
-    linha.setSintoma(sintomaItem(i));
-    const std::size_t l = idx(ordem_[idx(i)]);
+    BItemMateriaMedicaComparada resultado;
+    resultado.setSintoma(sintomaItem(i));
+    const std::size_t l = linha(i);
     for (const Coluna& c : colunas_)
-        if (c.presente[l]) linha.setGrau(c.medicamento, c.valores[l]);
-    return linha;
+        if (c.tem(l)) resultado.setGrau(c.medicamento, c.valor(l));
+    return resultado;
 }
 
 int BMateriaMedicaComparada::grau(const BSintoma* sintoma, const BMedicamento* medicamento) const {
@@ -456,7 +514,7 @@ int BMateriaMedicaComparada::grau(const BSintoma* sintoma, const BMedicamento* m
     const int linha = linhaDoSintoma(sintoma);
     if (linha < 0) return 0;
     for (const Coluna& c : colunas_)
-        if (c.medicamento == medicamento) return c.valores[idx(linha)];
+        if (c.medicamento == medicamento) return c.valor(idx(linha));
     return 0;
 }
 

@@ -4,16 +4,17 @@
 // a grade, with each one's grade), their relationships and their affinities.
 //
 // The rows are kept in a few flat arrays rather than one object per row: a row is an index into
-// the symptoms, the counts and one column of grades per distinct remedy, and the row order is a
-// permutation of those indices; each row's full text is composed once, into one buffer, for the
-// sort and the pages. Ten remedies with the most grades of a large repertory give about 200,000
-// rows and 900,000 grades; flat, they take about 30 MB and are freed in a handful of calls.
+// the symptoms, their chapters, the counts and one column of grades per distinct remedy, and the
+// row order is a permutation of those indices; each row's full text is composed once, into one
+// buffer, for the sort and the pages. Ten remedies with the most grades of a large repertory give
+// about 200,000 rows and 900,000 grades; flat, they take about 20 MB and are freed in a handful
+// of calls.
 
 #include <cstdint>
 #include <functional>
 #include <list>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 
 class BMedicamento;
 class BSintoma;
+class BTipoSintoma;
 
 class BMateriaMedicaComparada : public BAnalise {
 public:
@@ -60,14 +62,15 @@ public:
     int numeroItens() const { return static_cast<int>(sintomas_.size()); }
     // The symptom of the i-th row; BExcecaoValorInvalido outside the rows.
     const BSintoma* sintomaItem(int i) const;
-    // In the i-th row, the grade of the remedy compared at position coluna (0 without a grade)
-    // and the number of remedies with a grade. Callers pass 0 <= i < numeroItens() and
-    // 0 <= coluna < numeroMedicamentos().
-    int grauItem(int i, int coluna) const { return colunas_[colunaDe_[idx(coluna)]].valores[idx(ordem_[idx(i)])]; }
-    int numeroMedicamentosItem(int i) const { return contagem_[idx(ordem_[idx(i)])]; }
+    // For the i-th row (callers pass 0 <= i < numeroItens()): its symptom's chapter; the grade
+    // of the remedy compared at position coluna, 0 <= coluna < numeroMedicamentos() (0 without
+    // a grade); the number of remedies with a grade.
+    const BTipoSintoma* capituloItem(int i) const;
+    int grauItem(int i, int coluna) const { return colunas_[colunaDe_[idx(coluna)]].valor(linha(i)); }
+    int numeroMedicamentosItem(int i) const { return contagem_[linha(i)]; }
     // The full text of the i-th row's symptom (BSintoma::textoCompleto with ", "), composed once
-    // for the row (again only after the texts or their language changed); the view lasts until
-    // the rows change.
+    // for the row (again only after the repertory's texts or language changed); the view lasts
+    // until the rows change. BExcecaoValorInvalido outside the rows.
     std::string_view textoItem(int i) const;
     // The i-th row as a row object; BExcecaoValorInvalido outside the rows.
     BItemMateriaMedicaComparada item(int i) const;
@@ -95,33 +98,50 @@ public:
 
 private:
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
+    std::size_t linha(int i) const { return idx(ordem_[idx(i)]); }
 
-    // The grades of one distinct remedy, by stored row (0 where it has none).
+    // The grades of one distinct remedy, by stored row: in a byte each while every grade fits in
+    // one (kSemGrau where there is none), in an int with a presence flag each from the first that
+    // does not.
     struct Coluna {
+        static constexpr std::int8_t kSemGrau = -128;
         const BMedicamento* medicamento = nullptr;
+        bool largos = false;
+        bool usada = false;  // a merge has gone through it
+        std::vector<std::int8_t> curtos;
         std::vector<int> valores;
         std::vector<std::uint8_t> presente;
+
+        int valor(std::size_t l) const { return largos ? valores[l] : curtos[l] == kSemGrau ? 0 : curtos[l]; }
+        bool tem(std::size_t l) const { return largos ? presente[l] != 0 : curtos[l] != kSemGrau; }
+        void definir(std::size_t l, int v);
+        void acrescentar();
+        void reservar(std::size_t n);
     };
-    // One merge of a remedy's grades since the last sort. Its grades came either in the order to
-    // keep (mesclarGraus) or in the order read, the kept order then being that of
-    // BRepertorio::grausMedicamento, worked out only when a tie needs it.
+    // One merge of a remedy's grades since the last sort, and the rows it made (from
+    // primeiraLinha up to the next pass's). Its grades came either in the order to keep
+    // (mesclarGraus: the rows were made in that order) or in the order read, the kept order then
+    // being that of BRepertorio::grausMedicamento, worked out only when a tie needs it.
     struct Passe {
         const BMedicamento* medicamento = nullptr;
         bool ordemDada = true;
+        int primeiraLinha = 0;
     };
     struct Chave;
 
     int coluna(const BMedicamento* medicamento);
     int linhaDoSintoma(const BSintoma* sintoma) const;
     int novaLinha(const BSintoma* sintoma);
+    void reservarLinhas(std::size_t n);
     void mesclar(const BMedicamento* medicamento, const std::vector<BGrau>& graus, bool ordemDada);
-    // Fills the position of each row first merged by pass p in that pass's kept order.
-    void posicoesDoPasse(int p);
+    // The place of each row made by pass p in that pass's kept order (by row, from its first).
+    std::vector<int> posicoesDoPasse(int p) const;
     // The order in which the rows were merged, as one number per stored row (smaller first).
-    std::vector<std::int64_t> ordemDeEntrada();
-    void liberarLinhas();
-    // Composes the texts of every row anew when the repertory's texts or language changed since.
+    std::vector<std::int64_t> ordemDeEntrada() const;
+    // Composes the texts of the rows that have none yet, or of every row when the repertory's
+    // texts or language changed since.
     void atualizarTextos() const;
+    void liberarLinhas();
 
     std::list<const BMedicamento*> medicamentos_;
     std::list<BRelationship> relacoes_;
@@ -131,24 +151,24 @@ private:
 
     std::vector<Coluna> colunas_;  // one per distinct remedy compared or merged
     std::vector<int> colunaDe_;    // for each compared remedy, in order: its column
-    // By stored row: the symptom and the number of remedies with a grade.
+    // By stored row: the symptom, its chapter (index into capitulos_; filled by ordenar) and
+    // the number of remedies with a grade.
     std::vector<const BSintoma*> sintomas_;
+    std::vector<int> capituloDaLinha_;
+    std::vector<const BTipoSintoma*> capitulos_;
     std::vector<int> contagem_;
-    std::vector<int> ordem_;
+    std::vector<int> ordem_;  // the stored rows in row order
+    // The row of each symptom: by the symptom's ID, and the few whose ID slot another holds.
+    std::vector<int> linhaPorId_;
+    std::unordered_map<const BSintoma*, int> linhaOutros_;
     // The stored rows' full texts, one after the other: row l's runs from inicioTexto_[l] to
     // inicioTexto_[l + 1]. Composed in the language and at the change count noted with them.
     mutable std::string textos_;
     mutable std::vector<std::size_t> inicioTexto_;
     mutable std::uint64_t alteracoesTextos_ = 0;
-    mutable bool idiomaTextos_ = false;  // the stored rows in row order
-    // The row of each symptom: by the symptom's ID, and the few whose ID slot another holds.
-    std::vector<int> linhaPorId_;
-    std::unordered_map<const BSintoma*, int> linhaOutros_;
+    mutable bool idiomaTextos_ = false;
 
-    // What the merges since the last sort leave for it to order equal rows as merged.
+    // The merges since the last sort, and the rows (already in row order) before the first.
     std::vector<Passe> passes_;
-    int linhasAntesDosPasses_ = 0;      // rows (already in row order) before the first pass
-    std::vector<int> passeDaLinha_;     // by stored row past those: the pass that made it
-    std::vector<int> posicaoNoPasse_;   // and its place in that pass's order (-1: not worked out)
-    std::vector<int> marcaPasse_;       // the last pass of the same remedy that set its grade
+    int linhasAntesDosPasses_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "reports/BRelatorioMateriaMedicaComparada.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "analysis/BMateriaMedicaComparada.h"
 #include "model/BExcecao.h"
@@ -31,15 +33,24 @@ void cabecasColunas(EscritorPagina& e, const BMateriaMedicaComparada& c) {
 }
 
 void celulaGrau(EscritorPagina& e, int valor) {
+    // The cells of the usual grades, made once.
+    static const std::vector<std::string> prontas = [] {
+        std::vector<std::string> c{"<td>&nbsp;</td>"};
+        for (int v = 1; v < 10; ++v)
+            c.push_back("<td class='affinity" + std::to_string(v) + "'>" + std::to_string(v) + "</td>");
+        return c;
+    }();
     if (valor <= 0) {
-        e.escrever("<td>&nbsp;</td>");
-        return;
+        e.escrever(prontas[0]);
+    } else if (valor < static_cast<int>(prontas.size())) {
+        e.escrever(prontas[static_cast<std::size_t>(valor)]);
+    } else {
+        e.escrever("<td class='affinity");
+        e.escreverNumero(valor);
+        e.escrever("'>");
+        e.escreverNumero(valor);
+        e.escrever("</td>");
     }
-    e.escrever("<td class='affinity");
-    e.escreverNumero(valor);
-    e.escrever("'>");
-    e.escreverNumero(valor);
-    e.escrever("</td>");
 }
 
 // The page made by escrever, as a string.
@@ -178,8 +189,7 @@ void BRelatorioMateriaMedicaComparada::escreverRepertorioReverso(EscritorPagina&
     bool mostrar = false;
     std::string_view textoCapitulo;
     for (int i = 0; i < c.numeroItens(); ++i) {
-        const BSintoma* s = c.sintomaItem(i);
-        const BTipoSintoma* tipo = s != nullptr ? s->tipoSintoma() : nullptr;
+        const BTipoSintoma* tipo = c.capituloItem(i);
         if (tipo == nullptr) continue;
         if (tipo != ultimo) {
             const auto marca = capitulos_.find(tipo);
