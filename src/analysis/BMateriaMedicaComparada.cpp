@@ -1,6 +1,8 @@
 #include "analysis/BMateriaMedicaComparada.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iterator>
 #include <numeric>
 
@@ -84,16 +86,33 @@ const unsigned char* pesos() {
     return p.peso;
 }
 
-// compararSemAcento(a, b), with the weights from a table and equal bytes skipped.
+// compararSemAcento(a, b), with the weights from a table and runs of equal bytes skipped eight
+// at a time (texts of one rubric share long beginnings).
 int compararTextos(std::string_view a, std::string_view b) {
     const unsigned char* peso = pesos();
     const auto* x = reinterpret_cast<const unsigned char*>(a.data());
     const auto* y = reinterpret_cast<const unsigned char*>(b.data());
     const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (x[i] == y[i]) continue;
+    std::size_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            std::uint64_t u, v;
+            std::memcpy(&u, x + i, 8);
+            std::memcpy(&v, y + i, 8);
+            if (u == v) {
+                i += 8;
+                continue;
+            }
+            const std::uint64_t diferenca = u ^ v;
+            i += static_cast<std::size_t>(std::endian::native == std::endian::little ? std::countr_zero(diferenca)
+                                                                                      : std::countl_zero(diferenca)) / 8;
+        } else if (x[i] == y[i]) {
+            ++i;
+            continue;
+        }
         const unsigned char px = peso[x[i]], py = peso[y[i]];
         if (px != py) return static_cast<signed char>(px) - static_cast<signed char>(py);
+        ++i;
     }
     const int px = n < a.size() ? peso[x[n]] : 0;
     const int py = n < b.size() ? peso[y[n]] : 0;
@@ -373,7 +392,7 @@ void BMateriaMedicaComparada::atualizarTextos() const {
             const std::size_t media = (textos_.size() - inicioTexto_[desde]) / 256 + 1;
             textos_.reserve(textos_.size() + (n - l) * media + (n - l) * media / 8);
         }
-        TextoCompleto::compor(*sintomas_[l], sintomas_[l]->numeroNiveis(), textos_);
+        TextoCompleto::compor(*sintomas_[l], textos_);
         inicioTexto_.push_back(textos_.size());
     }
     alteracoesTextos_ = BNoSintoma::alteracoes();

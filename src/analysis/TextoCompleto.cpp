@@ -7,27 +7,35 @@ namespace {
 constexpr std::string_view kSeparador = ", ";
 }  // namespace
 
-TextoCompleto::TextoCompleto(const BSintoma& sintoma, int niveis) : sintoma_(sintoma), niveis_(niveis) {}
-
 bool TextoCompleto::proximo(std::string_view& trecho, bool& maiusculas) {
-    while (passo_ <= 2 * niveis_) {
-        const int passo = passo_++;
-        maiusculas = passo == 0;
-        if (passo == 0) {
-            const BRubrica* rubrica = sintoma_.getRubrica();
-            trecho = rubrica != nullptr ? vistaExibicao(rubrica->getTexto()) : std::string_view();
-        } else if (passo % 2 == 1) {
-            trecho = kSeparador;
-        } else {
-            trecho = vistaExibicao(sintoma_.getSubrubricas()[static_cast<std::size_t>(passo / 2 - 1)]->getTexto());
-        }
+    maiusculas = false;
+    if (!pendente_.empty()) {
+        trecho = pendente_;
+        pendente_ = {};
+        return true;
+    }
+    if (!rubricaLida_) {
+        rubricaLida_ = true;
+        const BRubrica* rubrica = sintoma_.getRubrica();
+        trecho = rubrica != nullptr ? vistaExibicao(rubrica->getTexto()) : std::string_view();
+        maiusculas = true;
         if (!trecho.empty()) return true;
     }
-    return false;
+    if (fim_) return false;
+    // The levels run up to the first empty entry or the first end marker (a subrubric with ID 1),
+    // as numeroNiveis counts them.
+    const auto& subrubricas = sintoma_.getSubrubricas();
+    if (nivel_ >= subrubricas.size() || subrubricas[nivel_] == nullptr || subrubricas[nivel_]->getId() == 1) {
+        fim_ = true;
+        return false;
+    }
+    pendente_ = vistaExibicao(subrubricas[nivel_++]->getTexto());
+    trecho = kSeparador;
+    return true;
 }
 
-void TextoCompleto::compor(const BSintoma& sintoma, int niveis, std::string& destino) {
-    TextoCompleto texto(sintoma, niveis);
+void TextoCompleto::compor(const BSintoma& sintoma, std::string& destino) {
+    TextoCompleto texto(sintoma);
     std::string_view trecho;
     bool maiusculas = false;
     while (texto.proximo(trecho, maiusculas)) {
