@@ -193,6 +193,7 @@ void BMateriaMedicaComparada::liberarLinhas() {
     liberar(sintomas_);
     liberar(capituloDaLinha_);
     liberar(capitulos_);
+    liberar(indiceCapitulo_);
     liberar(contagem_);
     liberar(ordem_);
     liberar(linhaPorId_);
@@ -384,6 +385,7 @@ void BMateriaMedicaComparada::atualizarTextos() const {
         inicioTexto_.assign(1, 0);
     }
     inicioTexto_.reserve(sintomas_.size() + 1);
+    capituloDaLinha_.reserve(sintomas_.size());
     const std::size_t n = sintomas_.size();
     for (std::size_t l = desde; l < n; ++l) {
         if (l == desde + 256) {
@@ -392,8 +394,19 @@ void BMateriaMedicaComparada::atualizarTextos() const {
             const std::size_t media = (textos_.size() - inicioTexto_[desde]) / 256 + 1;
             textos_.reserve(textos_.size() + (n - l) * media + (n - l) * media / 8);
         }
-        TextoCompleto::compor(*sintomas_[l], textos_);
+        const BSintoma& sintoma = *sintomas_[l];
+        TextoCompleto::compor(sintoma, textos_);
         inicioTexto_.push_back(textos_.size());
+        if (l < capituloDaLinha_.size()) continue;
+        // The chapter, while the line's rubric is at hand.
+        const BTipoSintoma* tipo = sintoma.tipoSintoma();
+        if (capituloDaLinha_.empty() || tipo != capitulos_[idx(capituloDaLinha_.back())]) {
+            const auto [it, novo] = indiceCapitulo_.emplace(tipo, static_cast<int>(capitulos_.size()));
+            if (novo) capitulos_.push_back(tipo);
+            capituloDaLinha_.push_back(it->second);
+        } else {
+            capituloDaLinha_.push_back(capituloDaLinha_.back());
+        }
     }
     alteracoesTextos_ = BNoSintoma::alteracoes();
     idiomaTextos_ = BNoSintoma::idiomaPortugues();
@@ -409,7 +422,7 @@ std::string_view BMateriaMedicaComparada::textoItem(int i) const {
 const BTipoSintoma* BMateriaMedicaComparada::capituloItem(int i) const {
     const std::size_t l = linha(i);
     if (l < capituloDaLinha_.size()) return capitulos_[idx(capituloDaLinha_[l])];
-    return sintomas_[l]->tipoSintoma();  // a row merged since the last sort
+    return sintomas_[l]->tipoSintoma();  // a row whose text is still to be composed
 }
 
 void BMateriaMedicaComparada::ordenar() {
@@ -420,28 +433,13 @@ void BMateriaMedicaComparada::ordenar() {
         const std::size_t l = idx(linha);
         return todos.substr(inicioTexto_[l], inicioTexto_[l + 1] - inicioTexto_[l]);
     };
-    // The chapters of the rows, by index, with their display texts.
-    capitulos_.clear();
-    capituloDaLinha_.resize(n);
+    // The display texts of the rows' chapters.
     std::vector<std::string_view> textosCapitulos;
-    std::unordered_map<const BTipoSintoma*, int> indiceCapitulo;
     bool nulo = todos.find('\0') != std::string_view::npos;
-    const BTipoSintoma* ultimo = nullptr;
-    int indiceUltimo = -1;
-    for (std::size_t l = 0; l < n; ++l) {
-        const BTipoSintoma* tipo = sintomas_[l]->tipoSintoma();
-        if (indiceUltimo < 0 || tipo != ultimo) {
-            const auto [it, novo] = indiceCapitulo.emplace(tipo, static_cast<int>(capitulos_.size()));
-            if (novo) {
-                const std::string_view t = tipo != nullptr ? vistaExibicao(tipo->getTexto()) : std::string_view();
-                capitulos_.push_back(tipo);
-                textosCapitulos.push_back(t);
-                nulo = nulo || t.find('\0') != std::string_view::npos;
-            }
-            ultimo = tipo;
-            indiceUltimo = it->second;
-        }
-        capituloDaLinha_[l] = indiceUltimo;
+    for (const BTipoSintoma* tipo : capitulos_) {
+        const std::string_view t = tipo != nullptr ? vistaExibicao(tipo->getTexto()) : std::string_view();
+        textosCapitulos.push_back(t);
+        nulo = nulo || t.find('\0') != std::string_view::npos;
     }
     std::vector<Chave> chaves(n);
     for (std::size_t l = 0; l < n; ++l) chaves[l] = {0, static_cast<int>(l), contagem_[l], capituloDaLinha_[l]};

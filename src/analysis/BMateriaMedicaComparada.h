@@ -138,8 +138,8 @@ private:
     std::vector<int> posicoesDoPasse(int p) const;
     // The order in which the rows were merged, as one number per stored row (smaller first).
     std::vector<std::int64_t> ordemDeEntrada() const;
-    // Composes the texts of the rows that have none yet, or of every row when the repertory's
-    // texts or language changed since.
+    // Composes the texts (and notes the chapters) of the rows that have none yet, or the texts
+    // of every row when the repertory's texts or language changed since.
     void atualizarTextos() const;
     void liberarLinhas();
 
@@ -151,11 +151,8 @@ private:
 
     std::vector<Coluna> colunas_;  // one per distinct remedy compared or merged
     std::vector<int> colunaDe_;    // for each compared remedy, in order: its column
-    // By stored row: the symptom, its chapter (index into capitulos_; filled by ordenar) and
-    // the number of remedies with a grade.
+    // By stored row: the symptom and the number of remedies with a grade.
     std::vector<const BSintoma*> sintomas_;
-    std::vector<int> capituloDaLinha_;
-    std::vector<const BTipoSintoma*> capitulos_;
     std::vector<int> contagem_;
     std::vector<int> ordem_;  // the stored rows in row order
     // The row of each symptom: by the symptom's ID, and the few whose ID slot another holds.
@@ -167,6 +164,10 @@ private:
     mutable std::vector<std::size_t> inicioTexto_;
     mutable std::uint64_t alteracoesTextos_ = 0;
     mutable bool idiomaTextos_ = false;
+    // By stored row, noted with its text: its symptom's chapter, as an index into capitulos_.
+    mutable std::vector<int> capituloDaLinha_;
+    mutable std::vector<const BTipoSintoma*> capitulos_;
+    mutable std::unordered_map<const BTipoSintoma*, int> indiceCapitulo_;
 
     // The merges since the last sort, and the rows (already in row order) before the first.
     std::vector<Passe> passes_;

@@ -1,6 +1,7 @@
 #include "reports/EscritorPagina.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "model/BExcecao.h"
@@ -49,10 +50,15 @@ void EscritorPagina::escreverLongo(std::string_view texto) {
 }
 
 void EscritorPagina::escreverEscapado(std::string_view texto) {
+    static const auto especial = [] {
+        std::array<bool, 256> t{};
+        t['&'] = t['<'] = t['>'] = true;
+        return t;
+    }();
     std::size_t inicio = 0;
     for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (!especial[static_cast<unsigned char>(texto[i])]) continue;
         const char* e = entidade(texto[i]);
-        if (e == nullptr) continue;
         escrever(texto.substr(inicio, i - inicio));
         escrever(std::string_view(e));
         inicio = i + 1;
