@@ -19,8 +19,10 @@
 // Runs alternate (calvindo, SQLite, then SQLite, calvindo, ...), warm: one untimed run of each
 // first. The first comparison after the load, which also reads graus2.db and indexes it, is timed
 // once before and printed apart. Prints per side the median CPU time (user + system), the median
-// wall time and the largest peak of resident memory above what the process held before the run;
-// then the process's own peak; the ratio calvindo / SQLite of the CPU medians last.
+// wall time and the largest peak of resident memory above what the process held before the run
+// (freed memory handed back first, so that a run's own memory is what counts); the ratio
+// calvindo / SQLite of the CPU medians last. The whole process's peak is that of
+// `/usr/bin/time -v calvindo-cli comparar ...`, which also loads the repertory.
 //
 //   bench_comparacao [--pasta PROGRAM_FOLDER] [--vezes N] [--so-calvindo]   (N >= 5; default 5)
 // Without --pasta it generates "grande" (seed 1) in a temporary folder and removes it after.

@@ -23,11 +23,11 @@ const char* entidade(char c) {
 EscritorPagina::EscritorPagina(std::string& destino) : destino_(&destino) {}
 
 EscritorPagina::EscritorPagina(const std::string& caminho, std::size_t tamanhoBuffer)
-    : caminho_(caminho), tamanho_(std::max<std::size_t>(tamanhoBuffer, 1)) {
+    : caminho_(caminho), buffer_(std::make_unique<char[]>(std::max<std::size_t>(tamanhoBuffer, 1))),
+      tamanho_(std::max<std::size_t>(tamanhoBuffer, 1)) {
     arquivo_ = std::fopen(caminho.c_str(), "wb");
     if (arquivo_ == nullptr) throw BExcecaoES(mensagem(msg::kErroGravarArquivo, caminho_));
     std::setvbuf(arquivo_, nullptr, _IONBF, 0);  // this buffer is the only one
-    buffer_ = std::make_unique<char[]>(tamanho_);
 }
 
 EscritorPagina::~EscritorPagina() {
