@@ -195,10 +195,12 @@ bool comecaComBranco(const std::string& texto) { return !texto.empty() && texto[
 
 bool comecaComDigito(const std::string& texto) { return !texto.empty() && texto[0] >= '0' && texto[0] <= '9'; }
 
-std::string nomeExibicao(std::string_view texto) {
+std::string_view vistaExibicao(std::string_view texto) {
     std::size_t corte = 0;
     if (!texto.empty() && texto[0] == '&') corte = 2;
     else if (!texto.empty() && texto[0] == '{') corte = 3;
-    if (corte >= texto.size()) return corte ? std::string() : std::string(texto);
-    return std::string(texto.substr(corte));
+    if (corte >= texto.size()) return corte ? std::string_view() : texto;
+    return texto.substr(corte);
 }
+
+std::string nomeExibicao(std::string_view texto) { return std::string(vistaExibicao(texto)); }

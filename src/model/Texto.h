@@ -35,3 +35,5 @@ bool comecaComDigito(const std::string& texto);
 // Display form of a chapter, rubric or subrubric text: "&" hides the first 2 characters,
 // "{" the first 3; other texts are shown unchanged.
 std::string nomeExibicao(std::string_view texto);
+// The same display form as a view into texto.
+std::string_view vistaExibicao(std::string_view texto);

@@ -1,13 +1,15 @@
 #pragma once
 // The four HTML pages of a comparison of remedies: the reverse repertory, the profiles, the
 // relationships and the affinities. Each page is one line of Windows-1252 text; texts taken from
-// the data are escaped.
+// the data are escaped. The files are written as the pages are made, through a bounded buffer
+// (EscritorPagina): the reverse repertory of a large comparison runs to tens of megabytes.
 
 #include <map>
 #include <string>
 
 class BMateriaMedicaComparada;
 class BTipoSintoma;
+class EscritorPagina;
 
 class BRelatorioMateriaMedicaComparada {
 public:
@@ -35,6 +37,10 @@ public:
 
 private:
     const BMateriaMedicaComparada& comparacao() const;
+    void escreverRepertorioReverso(EscritorPagina& e) const;
+    void escreverPerfis(EscritorPagina& e) const;
+    void escreverRelacoes(EscritorPagina& e) const;
+    void escreverAfinidades(EscritorPagina& e) const;
 
     const BMateriaMedicaComparada* comparacao_ = nullptr;
     std::map<const BTipoSintoma*, bool> capitulos_;

@@ -9,7 +9,9 @@
 #include "analysis/BMateriaMedicaComparada.h"
 #include "model/BMateriaMedica.h"
 #include "model/BRepertorio.h"
+#include "model/BSintoma.h"
 #include "support/BaseDadosComparacao.h"
+#include "support/ComparacaoAleatoria.h"
 #include "support/RepertorioExemplo.h"
 #include "support/Verificacoes.h"
 
@@ -84,7 +86,7 @@ TEST_F(BMateriaMedicaComparadaTest, OrdemNoIdiomaDoRepertorio) {
 TEST_F(BMateriaMedicaComparadaTest, MedicamentoDuasVezesEEquivalente) {
     comparar({2, 2, 4});
     EXPECT_EQ(comparacao.numeroMedicamentos(), 3);
-    EXPECT_EQ(comparacao.getItens().front().numeroMedicamentos(), 1);  // Bell. counts once per row
+    EXPECT_EQ(comparacao.item(0).numeroMedicamentos(), 1);  // Bell. counts once per row
     EXPECT_EQ(comparacao.grau(s(kSintomaDorManha), m(4)), 4);           // Cicuta has Conium's grades
     EXPECT_EQ(comparacao.grau(s(kSintomaDorManha), m(3)), 0);           // keyed by the object compared
     comparacao.limpar();
@@ -104,6 +106,20 @@ TEST_F(BMateriaMedicaComparadaTest, ProgressoDepoisDeCadaMedicamento) {
     EXPECT_EQ(avisos, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     // Told after each remedy's grades are in: 4 rows for Acon., 1 more for Bell., 1 more for Con.
     EXPECT_EQ(linhasAoAvisar, (std::vector<int>{4, 5, 6}));
+}
+
+// compararSemAcento stops at a NUL byte that follows the end of the other text, and finds the
+// two texts equal: "PAIN, x" and "PAIN, x<NUL>y" then keep the order they were merged in (the
+// higher grade first), where a plain byte order would put the shorter first.
+TEST_F(BMateriaMedicaComparadaTest, TextoComNuloOrdenaComoCompararSemAcento) {
+    RepertorioExemplo r(repertorio);
+    const BSubrubrica* x = r.subrubrica(0, 20, "x", "x");
+    const BSubrubrica* xNulo = r.subrubrica(0, 21, std::string("x\0y", 3), std::string("x\0y", 3));
+    r.sintoma(400, repertorio.rubricaPorId(kDor), {x});
+    r.sintoma(401, repertorio.rubricaPorId(kDor), {xNulo});
+    base.graus = {{400, 1, 1}, {401, 1, 3}};
+    comparar({1});
+    EXPECT_EQ(linhas(), (std::vector<int>{401, 400}));
 }
 
 TEST_F(BMateriaMedicaComparadaTest, RelacoesEAfinidadesNosDoisSentidos) {
@@ -151,10 +167,97 @@ TEST_F(BMateriaMedicaComparadaTest, MesmasLinhasQueAVarreduraDasLinhas) {
     esperado.sort(&BMateriaMedicaComparada::antes);
     ASSERT_EQ(comparacao.numeroItens(), static_cast<int>(esperado.size()));
     auto it = esperado.begin();
-    for (const BItemMateriaMedicaComparada& linha : comparacao.getItens()) {
+    for (int i = 0; i < comparacao.numeroItens(); ++i) {
+        const BItemMateriaMedicaComparada linha = comparacao.item(i);
         EXPECT_EQ(linha.getSintoma(), it->getSintoma());
         for (int remedio : {1, 2, 3, 5}) EXPECT_EQ(linha.grau(m(remedio)), it->grau(m(remedio)));
         ++it;
+    }
+}
+
+// The rows, their order and every accessor agree with the plain merge and sort on random
+// repertories full of rows that the row order finds equal (whose order then comes from each
+// remedy's grade order), texts with NUL bytes, grades that do not fit in a byte, a remedy
+// compared twice, an equivalent, and a second analysis onto the rows of the first.
+TEST(BMateriaMedicaComparadaAleatoria, MesmasLinhasQueOMetodoPlano) {
+    struct Caso {
+        const char* nome;
+        OpcoesComparacaoAleatoria opcoes;
+        bool portugues;
+        std::vector<int> medicamentos;
+        std::vector<int> depois;  // added and analysed again without limpar
+    };
+    const Caso casos[] = {
+        {"tres", {1}, false, {1, 2, 3}, {}},
+        {"repetido e equivalente", {2}, true, {4, 1, 1, 7}, {}},
+        {"nulos", {3, 800, true}, false, {1, 2, 5}, {}},
+        {"graus largos", {4, 800, false, true}, false, {2, 3, 4, 5, 6}, {}},
+        {"segunda analise", {5}, false, {1, 2}, {3, 2}},
+        {"um so", {6, 300}, true, {6}, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ComparacaoAleatoria dados(caso.opcoes);
+        dados.repertorio.setIdiomaPortugues(caso.portugues);
+        BMateriaMedicaComparada comparacao(&dados.materiaMedica);
+        comparacao.setRepertorio(&dados.repertorio);
+        std::vector<const BMedicamento*> medicamentos;
+        std::list<BItemMateriaMedicaComparada> esperadas;
+        for (const auto& lista : {caso.medicamentos, caso.depois}) {
+            if (lista.empty()) continue;
+            for (int id : lista) {
+                medicamentos.push_back(dados.m(id));
+                comparacao.adicionarMedicamento(dados.m(id));
+            }
+            comparacao.analisar();
+            esperadas = dados.linhasPlanas(medicamentos, esperadas);
+        }
+        int empates = 0;
+        for (auto a = esperadas.begin(), b = std::next(a); b != esperadas.end(); ++a, ++b)
+            empates += !BMateriaMedicaComparada::antes(*a, *b) && !BMateriaMedicaComparada::antes(*b, *a);
+        EXPECT_GT(empates, 0);  // the fixture does make rows that the row order finds equal
+        ASSERT_EQ(comparacao.numeroItens(), static_cast<int>(esperadas.size()));
+        auto esperada = esperadas.begin();
+        for (int i = 0; i < comparacao.numeroItens(); ++i, ++esperada) {
+            const BSintoma* s = esperada->getSintoma();
+            ASSERT_EQ(comparacao.sintomaItem(i), s) << "linha " << i;
+            EXPECT_EQ(comparacao.capituloItem(i), s->tipoSintoma());
+            EXPECT_EQ(comparacao.textoItem(i), s->textoCompleto(", "));
+            EXPECT_EQ(comparacao.numeroMedicamentosItem(i), esperada->numeroMedicamentos());
+            EXPECT_EQ(comparacao.item(i).numeroMedicamentos(), esperada->numeroMedicamentos());
+            for (std::size_t coluna = 0; coluna < medicamentos.size(); ++coluna) {
+                EXPECT_EQ(comparacao.grauItem(i, static_cast<int>(coluna)), esperada->grau(medicamentos[coluna]));
+                EXPECT_EQ(comparacao.grau(s, medicamentos[coluna]), esperada->grau(medicamentos[coluna]));
+            }
+        }
+    }
+    BNoSintoma::definirIdiomaPortugues(false);
+}
+
+// Grades merged in the order given (mesclarGraus) keep that order between equal rows, and the
+// grade given last for a symptom stays.
+TEST(BMateriaMedicaComparadaAleatoria, MesclaNaOrdemDada) {
+    ComparacaoAleatoria dados({7});
+    const auto invertidos = [&](const BMedicamento& m) {
+        std::vector<BGrau> graus = dados.repertorio.grausMedicamento(m);
+        std::reverse(graus.begin(), graus.end());
+        return graus;
+    };
+    const std::vector<const BMedicamento*> medicamentos = {dados.m(3), dados.m(1), dados.m(3)};
+    BMateriaMedicaComparada comparacao(&dados.materiaMedica);
+    comparacao.setRepertorio(&dados.repertorio);
+    for (const BMedicamento* m : medicamentos) {
+        comparacao.adicionarMedicamento(m);
+        comparacao.mesclarGraus(m, invertidos(*m));
+    }
+    comparacao.ordenar();
+    const auto esperadas = dados.linhasPlanas(medicamentos, {}, invertidos);
+    ASSERT_EQ(comparacao.numeroItens(), static_cast<int>(esperadas.size()));
+    auto esperada = esperadas.begin();
+    for (int i = 0; i < comparacao.numeroItens(); ++i, ++esperada) {
+        ASSERT_EQ(comparacao.sintomaItem(i), esperada->getSintoma()) << "linha " << i;
+        for (int coluna = 0; coluna < 3; ++coluna)
+            EXPECT_EQ(comparacao.grauItem(i, coluna), esperada->grau(medicamentos[static_cast<std::size_t>(coluna)]));
     }
 }
 

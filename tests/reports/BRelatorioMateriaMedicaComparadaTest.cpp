@@ -11,7 +11,9 @@
 #include "model/BMateriaMedica.h"
 #include "model/BRepertorio.h"
 #include "reports/BRelatorioMateriaMedicaComparada.h"
+#include "reports/EscritorPagina.h"
 #include "support/BaseDadosComparacao.h"
+#include "support/ComparacaoAleatoria.h"
 #include "support/RepertorioExemplo.h"
 #include "support/Verificacoes.h"
 
@@ -153,6 +155,53 @@ TEST_F(BRelatorioMateriaMedicaComparadaTest, CapitulosOcultos) {
     EXPECT_EQ(pagina.find("Eye"), std::string::npos);
     relatorio.marcarCapitulo(repertorio.tipoSintomaPorId(kCabeca), false);
     EXPECT_EQ(relatorio.repertorioReverso(), semLinhas);
+}
+
+// On random comparisons, the reverse repertory, made as a string and written through the bounded
+// buffer, is byte for byte the page composed whole from the plain merge and sort; the page is
+// larger than the buffer, and one chapter is hidden.
+TEST(BRelatorioMateriaMedicaComparadaAleatorio, PaginaIgualAoMetodoPlano) {
+    struct Caso {
+        const char* nome;
+        OpcoesComparacaoAleatoria opcoes;
+        bool portugues;
+        std::vector<int> medicamentos;
+    };
+    const Caso casos[] = {
+        {"quatro", {11, 1200}, false, {1, 2, 3, 4}},
+        {"repetido, nulos e graus largos", {12, 1200, true, true}, true, {5, 6, 5, 7}},
+    };
+    const fs::path arquivo = fs::temp_directory_path() / ("calvindo-reverso-" + std::to_string(::getpid()) + ".html");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ComparacaoAleatoria dados(caso.opcoes);
+        dados.repertorio.setIdiomaPortugues(caso.portugues);
+        BMateriaMedicaComparada comparacao(&dados.materiaMedica);
+        comparacao.setRepertorio(&dados.repertorio);
+        std::vector<const BMedicamento*> medicamentos;
+        for (int id : caso.medicamentos) {
+            medicamentos.push_back(dados.m(id));
+            comparacao.adicionarMedicamento(dados.m(id));
+        }
+        comparacao.analisar();
+        BRelatorioMateriaMedicaComparada relatorio;
+        relatorio.setComparacao(&comparacao);
+        std::vector<const BTipoSintoma*> mostrados;
+        for (const auto& capitulo : dados.repertorio.getTiposSintomas()) {
+            const bool mostrar = capitulo->getId() != 4;
+            relatorio.marcarCapitulo(capitulo.get(), mostrar);
+            if (mostrar) mostrados.push_back(capitulo.get());
+        }
+        const std::string esperada =
+            ComparacaoAleatoria::paginaPlana(dados.linhasPlanas(medicamentos), medicamentos, mostrados);
+        EXPECT_GT(esperada.size(), EscritorPagina::kTamanhoBuffer);
+        EXPECT_EQ(relatorio.repertorioReverso(), esperada);
+        relatorio.gravarRepertorioReverso(arquivo.string());
+        std::ifstream lido(arquivo, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lido), {}), esperada);
+    }
+    fs::remove(arquivo);
+    BNoSintoma::definirIdiomaPortugues(false);
 }
 
 TEST_F(BRelatorioMateriaMedicaComparadaTest, GravaAsQuatroOuInformaFalha) {
