@@ -56,6 +56,7 @@ struct Ambiente {
         if (!fs::exists(pasta / "medicamentos.db")) gerarProgramaSintetico(pasta, EscalaGerador::Grande, 1);
         base = std::make_unique<BArquivoSintomas>((pasta / "calvindo").string());
         interface = std::make_unique<BInterfaceSintomas>();
+        interface->definirPreparacao(true);  // as the program loads
         interface->inicializar("Calvindo", true);
         const BRepertorio& r = interface->repertorioAtivo();
         // Counted apart from the look-ups timed here: children of rubric-only lines by rubric,

@@ -31,12 +31,12 @@ void BInterfaceSintomas::escolherRepertorioInicial(const std::string& repertorio
         ativar("Calvindo", true, false);
     if (ativo_ == nullptr) return;
     ativo_->setIdiomaPortugues(idiomaPortugues);
-    ativo_->indexarLinhas();  // in the language the doctor reads
     iniciarPreparacao();
 }
 
 void BInterfaceSintomas::iniciarPreparacao() {
     if (!preparar_ || ativo_ == nullptr) return;
+    ativo_->indexarLinhas();  // before returning, in the language the doctor reads
     // The grades first: the doctor's first click on a rubric asks for them.
     BBaseDadosSintomas& base = BBaseDadosSintomas::atual();
     const BRepertorio* repertorio = ativo_;
@@ -52,7 +52,7 @@ BRepertorio* BInterfaceSintomas::repertorio(const std::string& nome) const {
 
 void BInterfaceSintomas::ativarRepertorio(const std::string& nome, bool carregar) { ativar(nome, carregar, true); }
 
-void BInterfaceSintomas::ativar(const std::string& nome, bool carregar, bool indexar) {
+void BInterfaceSintomas::ativar(const std::string& nome, bool carregar, bool preparar) {
     BRepertorio* novo = repertorio(nome);
     if (novo == nullptr) throw BExcecaoItemNaoEncontrado(textoMensagem(msg::kRepertorio), nome);
     if (novo == ativo_) return;
@@ -69,11 +69,9 @@ void BInterfaceSintomas::ativar(const std::string& nome, bool carregar, bool ind
         if (anterior != nullptr) anterior->setIdiomaPortugues(anterior->getIdiomaPortugues());
         throw;
     }
-    // The lines of a repertory just loaded are indexed now, while the switch is under way, rather
-    // than at the first jump.
-    if (!indexar) return;
-    novo->indexarLinhas();
-    iniciarPreparacao();
+    // A repertory just loaded is made ready now, while the switch is under way, rather than at
+    // the first jump (unless the caller sets the language first and prepares then).
+    if (preparar) iniciarPreparacao();
 }
 
 BRepertorio& BInterfaceSintomas::repertorioAtivo() const {

@@ -25,13 +25,14 @@ public:
     // activates the remembered one (else "Calvindo"), then applies the language to it.
     void inicializar(const std::string& repertorioLembrado, bool idiomaPortugues);
     void escolherRepertorioInicial(const std::string& repertorioLembrado, bool idiomaPortugues);
-    // Whether a load through this facade then starts preparing, on a second thread, what the
-    // first questions about the repertory build (its grade indexes and word search index; see
-    // BPreparacao). Off until set: the command-line companion asks one question and leaves.
+    // Whether a load through this facade gets the repertory ready for the window: its lines are
+    // indexed before the load returns, then a second thread prepares what the first questions
+    // build (its grade indexes and word search index; see BPreparacao). Off until set: the
+    // command-line companion asks one question and leaves, and what it needs is built then.
     void definirPreparacao(bool ligada) { preparar_ = ligada; }
     // Activates the repertory of that name (BExcecaoItemNaoEncontrado when there is none); the new
     // one takes the language of the one active before. Nothing happens when it is already active.
-    // A repertory loaded here has its lines indexed before the call returns.
+    // With the preparation on, a repertory loaded here has its lines indexed before the call returns.
     void ativarRepertorio(const std::string& nome, bool carregar);
     // The active repertory; BExcecaoViolacaoAcesso "Não há nenhum repertório ativo." when none.
     BRepertorio& repertorioAtivo() const;
@@ -49,7 +50,7 @@ public:
     std::vector<BGrau> grausSintoma(const BSintoma& sintoma) const;
 
 private:
-    void ativar(const std::string& nome, bool carregar, bool indexar);
+    void ativar(const std::string& nome, bool carregar, bool preparar);
     // Starts preparing the active repertory's first questions, when asked for.
     void iniciarPreparacao();
 
