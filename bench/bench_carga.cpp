@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ColetorMedianas.h"
+#include "PastaGrande.h"
 
 #include <malloc.h>
 #include <unistd.h>
@@ -45,8 +46,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Ambiente {
-    fs::path pasta;
-    bool manter = false;
+    PastaGrande pastaGrande{"carga"};
+    const fs::path& pasta = pastaGrande.caminho();
     std::unique_ptr<BArquivoSintomas> base;
     std::vector<fs::path> arquivosDaCarga;
     std::string palavra;
@@ -56,13 +57,6 @@ struct Ambiente {
     double bytesPorSintoma = 0;
 
     Ambiente() {
-        if (const char* fixa = std::getenv("CALVINDO_BENCH_PASTA")) {
-            pasta = fixa;
-            manter = true;
-        } else {
-            pasta = fs::temp_directory_path() / ("calvindo-bench-carga-" + std::to_string(::getpid()));
-        }
-        if (!fs::exists(pasta / "medicamentos.db")) gerarProgramaSintetico(pasta, EscalaGerador::Grande, 1);
         base = std::make_unique<BArquivoSintomas>((pasta / "calvindo").string());
         base->listarRepertorios();
         // What a load reads: the structure files, the themes and the synonyms (grades, see-also
@@ -117,9 +111,7 @@ struct Ambiente {
         }
     }
     ~Ambiente() {
-        std::error_code erro;
         base.reset();
-        if (!manter) fs::remove_all(pasta, erro);
     }
 };
 

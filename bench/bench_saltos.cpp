@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ColetorMedianas.h"
+#include "PastaGrande.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +38,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Ambiente {
-    fs::path pasta;
-    bool manter = false;
+    PastaGrande pastaGrande{"saltos"};
+    const fs::path& pasta = pastaGrande.caminho();
     std::unique_ptr<BArquivoSintomas> base;
     std::unique_ptr<BInterfaceSintomas> interface;
     const BSintoma* maisFundo = nullptr;
@@ -47,13 +48,6 @@ struct Ambiente {
     const BSintoma* maisConsultas = nullptr;
 
     Ambiente() {
-        if (const char* fixa = std::getenv("CALVINDO_BENCH_PASTA")) {
-            pasta = fixa;
-            manter = true;
-        } else {
-            pasta = fs::temp_directory_path() / ("calvindo-bench-saltos-" + std::to_string(::getpid()));
-        }
-        if (!fs::exists(pasta / "medicamentos.db")) gerarProgramaSintetico(pasta, EscalaGerador::Grande, 1);
         base = std::make_unique<BArquivoSintomas>((pasta / "calvindo").string());
         interface = std::make_unique<BInterfaceSintomas>();
         interface->definirPreparacao(true);  // as the program loads
@@ -97,8 +91,6 @@ struct Ambiente {
     ~Ambiente() {
         interface.reset();
         base.reset();
-        std::error_code erro;
-        if (!manter) fs::remove_all(pasta, erro);
     }
 };
 
