@@ -27,6 +27,19 @@ public:
     void setRepertorio(BRepertorio* repertorio) { repertorio_ = repertorio; }
     BRepertorio* getRepertorio() const { return repertorio_; }
 
+    // Whether the query's operators count (off at construction). A word outside double quotes
+    // that ends in "*" is a prefix ("nause*": some word of the text begins with "nause"); one that
+    // begins with "-" is an exclusion ("-dor": the text must not hold "dor"; "-nause*" and
+    // -"dor de cabeca" exclude a prefix and a phrase). "*" or "-" alone, inside quotes or inside a
+    // word ("pos-parto") are text, and a query without operators finds what it finds with them off.
+    // With operators every word is tested on the full text: the positive ones, all of them
+    // (todasPalavras) or some, a prefix at the start of a word, another as the mode takes it
+    // (whole with palavrasExatas); excluded ones, taken the same way, never. The candidates are
+    // the lines whose rubric or some subrubric holds a positive word (a prefix without its "*");
+    // with exclusions alone, every line.
+    void setOperadores(bool operadores) { operadores_ = operadores; }
+    bool getOperadores() const { return operadores_; }
+
     // Replaces resultado with the symptoms matching texto, ascending by ID. Candidates are the
     // symptoms whose rubric text, or whose subrubric text at some level, holds some word of the
     // query; a candidate then passes on its full text: all words (todasPalavras), all as whole
@@ -45,4 +58,5 @@ public:
 
 private:
     BRepertorio* repertorio_ = nullptr;
+    bool operadores_ = false;
 };

@@ -44,6 +44,10 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     : QWidget(pai), interface_(interfaceSintomas), barra_(barra) {
     campoPesquisa = new QLineEdit(this);
     campoPesquisa->setObjectName(QStringLiteral("EditPesquisar"));
+    campoPesquisa->setToolTip(QStringLiteral(
+        "Palavras separadas por espaços; \"...\" forma um trecho.\n"
+        "palavra* procura as palavras que começam assim (náuse* encontra náuseas).\n"
+        "-palavra exclui os sintomas que a contêm (dor -cabeça)."));
     botaoPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), this);
     botaoPesquisar->setObjectName(QStringLiteral("ButtonPesquisar"));
     botaoPesquisar->setEnabled(false);
@@ -122,7 +126,9 @@ void TAbaBuscaGeral::pesquisar() {
         mostrarEtapa(msg::kPesquisandoPalavras);
         std::list<const BSintoma*> achados;
         try {
-            BBuscaSintomas(&repertorio).buscar(achados, consulta, todas, exatas);
+            BBuscaSintomas busca(&repertorio);
+            busca.setOperadores(true);
+            busca.buscar(achados, consulta, todas, exatas);
         } catch (...) {
             // A query the search refuses leaves the last result as it was.
             preencherLista();

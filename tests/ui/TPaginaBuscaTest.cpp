@@ -178,6 +178,7 @@ private slots:
     void buscaContaAntesDoFiltroDeCapitulos();
     void pesquisaRecusadaGuardaAUltima_data();
     void pesquisaRecusadaGuardaAUltima();
+    void operadoresPrefixoEExclusao();
     void irParaTema_data();
     void irParaTema();
     void idiomaMudaTextosEMantemEscolhas();
@@ -488,6 +489,30 @@ void TPaginaBuscaTest::pesquisaRecusadaGuardaAUltima() {
     QCOMPARE(linhas(geral.lista()), antes);
     QCOMPARE(geral.campo()->text(), consulta);
     QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+// The page always reads prefixes and exclusions, and its query field says so.
+void TPaginaBuscaTest::operadoresPrefixoEExclusao() {
+    auto pagina = novaPagina();
+    TAbaBuscaGeral& geral = pagina->abaGeral();
+    QVERIFY(geral.campo()->toolTip().contains(QStringLiteral("palavra*")));
+    QVERIFY(geral.campo()->toolTip().contains(QStringLiteral("-palavra")));
+    const struct {
+        QString consulta;
+        int encontrados;
+    } casos[] = {
+        {QStringLiteral("frio -mãos"), 11},
+        {QStringLiteral("-frio"), 5},            // 100, 106, 200, 205, 300
+        {QStringLiteral("noi* -medo"), 1},       // 205
+        {QStringLiteral("\"noi*\""), 0},
+    };
+    for (const auto& c : casos) {
+        geral.campo()->setText(c.consulta);
+        QTest::keyClick(geral.campo(), Qt::Key_Return);
+        QCOMPARE(barra_->textoPainel(1), QStringLiteral("Itens encontrados: %1").arg(c.encontrados));
+        QCOMPARE(geral.lista()->modelo().rowCount(), c.encontrados);
+    }
+    QVERIFY(dialogos_->mensagens.empty());
 }
 
 void TPaginaBuscaTest::irParaTema_data() {
