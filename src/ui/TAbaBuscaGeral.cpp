@@ -6,13 +6,16 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "analysis/BBuscaSintomas.h"
 #include "analysis/BInterfaceSintomas.h"
+#include "model/BExcecao.h"
 #include "model/BRepertorio.h"
 #include "model/Mensagens.h"
 #include "model/Texto.h"
+#include "settings/BRegistroOpcoes.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TBarraStatus.h"
 #include "ui/TBarraCapitulos.h"
@@ -40,8 +43,9 @@ bool soBrancos(const QString& texto) {
 
 }  // namespace
 
-TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStatus& barra, QWidget* pai)
-    : QWidget(pai), interface_(interfaceSintomas), barra_(barra) {
+TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStatus& barra, BRegistroOpcoes& opcoes,
+                               QWidget* pai)
+    : QWidget(pai), interface_(interfaceSintomas), barra_(barra), opcoes_(opcoes) {
     campoPesquisa = new QLineEdit(this);
     campoPesquisa->setObjectName(QStringLiteral("EditPesquisar"));
     campoPesquisa->setToolTip(QStringLiteral(
@@ -56,6 +60,12 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     caixaTodasPalavras->setObjectName(QStringLiteral("CheckBoxTodasAsPalavras"));
     caixaPalavrasExatas = new QCheckBox(QStringLiteral("Palavras exatas"), this);
     caixaPalavrasExatas->setObjectName(QStringLiteral("CheckBoxPalavrasExatas"));
+    caixaPesquisarAoDigitar = new QCheckBox(QStringLiteral("Pesquisar ao digitar"), this);
+    caixaPesquisarAoDigitar->setObjectName(QStringLiteral("CheckBoxPesquisarAoDigitar"));
+    caixaPesquisarAoDigitar->setChecked(opcoes_.getPesquisarAoDigitar());
+    pausaDigitacao = new QTimer(this);
+    pausaDigitacao->setSingleShot(true);
+    pausaDigitacao->setInterval(kPausaDigitacaoMs);
 
     barraCapitulos_ = new TBarraCapitulos(QStringLiteral("PopupMenuBuscaGeral"), this);
     barraCapitulos_->setObjectName(QStringLiteral("ToolBarPesquisa"));
@@ -67,6 +77,7 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     topo->addWidget(botaoPesquisar);
     topo->addWidget(caixaTodasPalavras);
     topo->addWidget(caixaPalavrasExatas);
+    topo->addWidget(caixaPesquisarAoDigitar);
     auto* corpo = new QHBoxLayout;
     corpo->setSpacing(2);
     corpo->addWidget(barraCapitulos_);
@@ -76,11 +87,22 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     layout->addLayout(topo);
     layout->addLayout(corpo, 1);
 
-    connect(campoPesquisa, &QLineEdit::textChanged, this,
-            [this](const QString& texto) { botaoPesquisar->setEnabled(!soBrancos(texto)); });
+    connect(campoPesquisa, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        botaoPesquisar->setEnabled(!soBrancos(texto));
+        agendarPesquisa();
+    });
     auto executar = [this] { TDialogos::protegido([this] { pesquisar(); }); };
     connect(campoPesquisa, &QLineEdit::returnPressed, this, executar);
     connect(botaoPesquisar, &QPushButton::clicked, this, executar);
+    connect(caixaTodasPalavras, &QCheckBox::toggled, this, [this] { agendarPesquisa(); });
+    connect(caixaPalavrasExatas, &QCheckBox::toggled, this, [this] { agendarPesquisa(); });
+    connect(caixaPesquisarAoDigitar, &QCheckBox::toggled, this, [this](bool ligada) {
+        opcoes_.setPesquisarAoDigitar(ligada);
+        if (ligada) agendarPesquisa();
+        else pausaDigitacao->stop();
+    });
+    connect(pausaDigitacao, &QTimer::timeout, this,
+            [this] { TDialogos::protegido([this] { executarPesquisa(true); }); });
     connect(barraCapitulos_, &TBarraCapitulos::marcacaoMudou, this, [this] { preencherLista(); });
     connect(listaSintomas, &TListaSintomas::mostrarSintomaPedido, this, &TAbaBuscaGeral::mostrarSintomaPedido);
 }
@@ -108,10 +130,21 @@ void TAbaBuscaGeral::mostrarEtapa(std::string_view texto) {
     barra_.repaint();
 }
 
+void TAbaBuscaGeral::agendarPesquisa() {
+    if (caixaPesquisarAoDigitar->isChecked() && !soBrancos(campoPesquisa->text())) pausaDigitacao->start();
+}
+
 void TAbaBuscaGeral::pesquisar() {
+    pausaDigitacao->stop();
+    executarPesquisa(false);
+}
+
+void TAbaBuscaGeral::executarPesquisa(bool aoDigitar) {
     const QString texto = campoPesquisa->text();
     if (const QString fora = caracteresForaCp1252(texto); !fora.isEmpty()) {
-        TDialogos::mostrarMensagem(textoUi(msg::kPesquisaCaractereInvalido).replace(QStringLiteral("%s"), fora));
+        const QString mensagem = textoUi(msg::kPesquisaCaractereInvalido).replace(QStringLiteral("%s"), fora);
+        if (aoDigitar) barra_.setTextoPainel(1, mensagem);
+        else TDialogos::mostrarMensagem(mensagem);
         return;
     }
     if (soBrancos(texto)) return;
@@ -120,6 +153,7 @@ void TAbaBuscaGeral::pesquisar() {
     const bool exatas = caixaPalavrasExatas->isChecked();
     BRepertorio& repertorio = interface_.repertorioAtivo();
     bool concluida = false;
+    std::string recusa;  // while typing: the message of a query the search refused
     TOperacaoStatus::executar(TOperacaoStatus::Operacao::BuscaPalavras, barra_, *window(), [&] {
         mostrarEtapa(msg::kLimpandoPesquisa);
         limparLista();
@@ -129,8 +163,13 @@ void TAbaBuscaGeral::pesquisar() {
             BBuscaSintomas busca(&repertorio);
             busca.setOperadores(true);
             busca.buscar(achados, consulta, todas, exatas);
-        } catch (...) {
+        } catch (const BExcecao& e) {
             // A query the search refuses leaves the last result as it was.
+            preencherLista();
+            if (!aoDigitar) throw;
+            recusa = e.getMensagem();
+            return;
+        } catch (...) {
             preencherLista();
             throw;
         }
@@ -139,9 +178,13 @@ void TAbaBuscaGeral::pesquisar() {
         preencherLista();
         concluida = true;
     });
-    if (!concluida) return;
+    if (!concluida) {
+        if (!recusa.empty()) barra_.setTextoPainel(1, deCp1252(recusa));
+        return;
+    }
     barra_.setTextoPainel(0, QString());
     barra_.setTextoPainel(1, textoUi(msg::kItensEncontrados) + QString::number(resultado_.size()));
+    emit pesquisaConcluida(texto);
 }
 
 void TAbaBuscaGeral::limparLista() { listaSintomas->modelo().limpar(); }
