@@ -8,7 +8,7 @@
 // running on the machine do not inflate.
 // Then "Pesquisar ao digitar": the most frequent word of eight letters typed into the field one key
 // at a time, slowly enough (a pause of 250 ms after each key) that the search of every prefix runs
-// and paints, and then fast (50 ms apart, one search at the end). For each key it prints the longest
+// and paints, twice, and then fast (50 ms apart, one search at the end). For each key it prints the longest
 // time the window's thread spent on one event (the key itself, the search at the end of the pause,
 // the painting of the list): every event the application dispatches is timed, from the moment it is
 // handed to the application until it returns. The longest must stay under 50 ms.
@@ -284,15 +284,20 @@ int main(int argc, char** argv) {
         }
     if (!palavra8.empty()) {
         janela.findChild<QCheckBox*>(QStringLiteral("CheckBoxTodasAsPalavras"))->setChecked(false);
+        const auto inicioCaixa = Relogio::now();
         geral.caixaAoDigitar()->setChecked(true);
+        std::printf("marcar \"Pesquisar ao digitar\" (prepara a memoria de %d linhas): %.1f ms\n",
+                    repertorio.getSintomas().numeroItens(), ms(inicioCaixa));
         int pesquisas = 0;
         QObject::connect(&geral, &TAbaBuscaGeral::pesquisaConcluida, &geral, [&pesquisas] { ++pesquisas; });
-        for (const int intervalo : {250, 50}) {
+        int vez = 0;
+        for (const int intervalo : {250, 250, 50}) {
+            const char* quando = ++vez == 2 ? " (de novo)" : "";
             geral.campo()->clear();
             QTest::qWait(400);
             pesquisas = 0;
             double maior = 0;
-            std::printf("pesquisar ao digitar \"%s\", uma tecla a cada %d ms:\n", palavra8.c_str(), intervalo);
+            std::printf("pesquisar ao digitar \"%s\", uma tecla a cada %d ms%s:\n", palavra8.c_str(), intervalo, quando);
             for (std::size_t i = 0; i < palavra8.size(); ++i) {
                 aplicacao.zerar();
                 aplicacao.medindo = true;

@@ -299,6 +299,15 @@ void BBuscaSintomas::textoCompletoNormalizado(const BSintoma& sintoma, std::stri
 void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_view texto, bool todasPalavras,
                             bool palavrasExatas) const {
     if (repertorio_ == nullptr) return;
+    std::vector<const BSintoma*> achados;
+    buscar(achados, texto, todasPalavras, palavrasExatas);
+    resultado.assign(achados.begin(), achados.end());  // reuses the list's own entries
+}
+
+void BBuscaSintomas::buscar(std::vector<const BSintoma*>& achados, std::string_view texto, bool todasPalavras,
+                            bool palavrasExatas) const {
+    if (repertorio_ == nullptr) return;
+    achados.clear();
     if (texto.size() > kTamanhoMaximo)
         throw BExcecaoValorInvalido(mensagem(msg::kConsultaLongaDemais, static_cast<int>(kTamanhoMaximo)));
     const Consulta consulta(texto, todasPalavras, palavrasExatas, operadores_);
@@ -368,7 +377,6 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
     for (std::size_t k = 0; k < niveis; ++k) maiorLinha += 1 + indice->nivel(k).maiorTexto();
     const bool medirLinhas = maiorLinha > kTamanhoMaximo;
 
-    std::vector<const BSintoma*> achados;
     int idAchado = 0;
     std::string completo;
     // The first line in list order whose full text is too long (its position and ID).
@@ -423,6 +431,8 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
             achados.push_back(indice->sintoma(p));
         }
     }
-    if (linhaLonga) recusarSeLongo(kTamanhoMaximo + 1, msg::kSintoma, idLinhaLonga);
-    resultado.assign(achados.begin(), achados.end());  // reuses the list's own entries
+    if (linhaLonga) {
+        achados.clear();
+        recusarSeLongo(kTamanhoMaximo + 1, msg::kSintoma, idLinhaLonga);
+    }
 }

@@ -9,6 +9,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class BRepertorio;
 class BSintoma;
@@ -50,6 +51,10 @@ public:
     // to the repertory through its own operations, the node and line setters or its list sizes is
     // seen by the next search.
     void buscar(std::list<const BSintoma*>& resultado, std::string_view texto, bool todasPalavras,
+                bool palavrasExatas) const;
+    // The same search into a vector, whose storage is kept from one search to the next (the list
+    // form copies from this one). A refusal leaves it empty.
+    void buscar(std::vector<const BSintoma*>& resultado, std::string_view texto, bool todasPalavras,
                 bool palavrasExatas) const;
 
     // The full text that the search tests: the symptom's textoCompleto with a blank as separator,

@@ -1,6 +1,5 @@
 #include "ui/TAbaBuscaGeral.h"
 
-#include <list>
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -98,8 +97,12 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     connect(caixaPalavrasExatas, &QCheckBox::toggled, this, [this] { agendarPesquisa(); });
     connect(caixaPesquisarAoDigitar, &QCheckBox::toggled, this, [this](bool ligada) {
         opcoes_.setPesquisarAoDigitar(ligada);
-        if (ligada) agendarPesquisa();
-        else pausaDigitacao->stop();
+        if (ligada) {
+            prepararAoDigitar();
+            agendarPesquisa();
+        } else {
+            pausaDigitacao->stop();
+        }
     });
     connect(pausaDigitacao, &QTimer::timeout, this,
             [this] { TDialogos::protegido([this] { executarPesquisa(true); }); });
@@ -113,6 +116,20 @@ void TAbaBuscaGeral::construir() {
     BRepertorio& repertorio = interface_.repertorioAtivo();
     barraCapitulos_->definirFiltro(&repertorio.getFiltroSintomas());
     barraCapitulos_->construir(repertorio.getTiposSintomas());
+    prepararAoDigitar();
+}
+
+void TAbaBuscaGeral::prepararAoDigitar() {
+    if (!caixaPesquisarAoDigitar->isChecked() || !interface_.temRepertorioAtivo()) return;
+    // Room for a result of every symptom (what one letter finds), made now rather than at a key.
+    const auto linhas = static_cast<std::size_t>(interface_.repertorioAtivo().getSintomas().numeroItens());
+    for (std::vector<const BSintoma*>* v : {&achados_, &resultado_}) {
+        if (v->capacity() >= linhas) continue;
+        std::vector<const BSintoma*> novo(linhas);
+        novo.assign(v->begin(), v->end());
+        v->swap(novo);
+    }
+    listaSintomas->modelo().reservar(linhas);
 }
 
 void TAbaBuscaGeral::textosMudaram() {
@@ -158,11 +175,10 @@ void TAbaBuscaGeral::executarPesquisa(bool aoDigitar) {
         mostrarEtapa(msg::kLimpandoPesquisa);
         limparLista();
         mostrarEtapa(msg::kPesquisandoPalavras);
-        std::list<const BSintoma*> achados;
         try {
             BBuscaSintomas busca(&repertorio);
             busca.setOperadores(true);
-            busca.buscar(achados, consulta, todas, exatas);
+            busca.buscar(achados_, consulta, todas, exatas);
         } catch (const BExcecao& e) {
             // A query the search refuses leaves the last result as it was.
             preencherLista();
@@ -173,7 +189,7 @@ void TAbaBuscaGeral::executarPesquisa(bool aoDigitar) {
             preencherLista();
             throw;
         }
-        resultado_.assign(achados.begin(), achados.end());
+        resultado_.swap(achados_);
         mostrarEtapa(msg::kPreenchendoLista);
         preencherLista();
         concluida = true;
@@ -191,9 +207,7 @@ void TAbaBuscaGeral::limparLista() { listaSintomas->modelo().limpar(); }
 
 void TAbaBuscaGeral::preencherLista() {
     const BRepertorio& repertorio = interface_.repertorioAtivo();
-    std::vector<TModeloSintomas::Linha> linhas;
-    linhas.reserve(resultado_.size());
-    for (const BSintoma* sintoma : resultado_)
-        if (!repertorio.ocultaSintoma(*sintoma)) linhas.push_back({sintoma, 0});
-    listaSintomas->modelo().definirLinhas(repertorio, std::move(linhas));
+    listaSintomas->modelo().definirSintomas(repertorio, resultado_, [&repertorio](const TModeloSintomas::Linha& l) {
+        return !repertorio.ocultaSintoma(*l.sintoma);
+    });
 }

@@ -75,12 +75,17 @@ private:
     void executarPesquisa(bool aoDigitar);
     // With "Pesquisar ao digitar" on and a query in the field, the pause starts (again).
     void agendarPesquisa();
+    // With "Pesquisar ao digitar" on: the storage of a result as large as the repertory, made
+    // ahead (on building and when the box is checked), so that no search while typing waits for
+    // memory.
+    void prepararAoDigitar();
 
     BInterfaceSintomas& interface_;
     TBarraStatus& barra_;
     BRegistroOpcoes& opcoes_;
     QTimer* pausaDigitacao = nullptr;
     std::vector<const BSintoma*> resultado_;
+    std::vector<const BSintoma*> achados_;  // the search's own, swapped with resultado_ when it ends
 
     QLineEdit* campoPesquisa = nullptr;
     QPushButton* botaoPesquisar = nullptr;

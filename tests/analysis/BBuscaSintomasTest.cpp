@@ -134,9 +134,15 @@ TEST_F(BBuscaSintomasTest, QueriesInEveryMode) {
         {"   ", false, true, {130, 131, 140, 141}},
         {"", false, false, kTodos},
     };
+    // The vector form finds the same, in storage that it reuses.
+    std::vector<const BSintoma*> vetor{rep.sintomaPorId(90)};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.consulta) + (c.todas ? " todas" : "") + (c.exatas ? " exatas" : ""));
         EXPECT_EQ(buscar(cp(c.consulta), c.todas, c.exatas), c.ids);
+        BBuscaSintomas(&rep).buscar(vetor, cp(c.consulta), c.todas, c.exatas);
+        std::vector<int> ids;
+        for (const BSintoma* s : vetor) ids.push_back(s->getId());
+        EXPECT_EQ(ids, c.ids);
     }
 }
 
@@ -194,6 +200,9 @@ TEST_F(BBuscaSintomasTest, TextsLongerThanTheSearchSupportsAreRefused) {
     EXPECT_EQ(erroDe([&] { busca.buscar(resultado, "dor", true, false); }),
               cp("Texto muito longo para a pesquisa (sintoma 160): a pesquisa aceita até 999 caracteres."));
     EXPECT_EQ(resultado.size(), 1u);  // left as it was
+    std::vector<const BSintoma*> vetor{rep.sintomaPorId(100)};
+    EXPECT_THROW(busca.buscar(vetor, "dor", true, false), BExcecaoValorInvalido);
+    EXPECT_TRUE(vetor.empty());
     rep.subrubricas(0).itemPorId(5)->setTextoPortugues(std::string(1000, 'y'));
     EXPECT_EQ(erroDe([&] { busca.buscar(resultado, "sono", false, false); }),
               cp("Texto muito longo para a pesquisa (subrubrica 5): a pesquisa aceita até 999 caracteres."));
