@@ -10,7 +10,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "analysis/BControladorFiltrosAnalise.h"
@@ -55,10 +54,12 @@ TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QStr
     graficoResultados = new TGraficoResultados(vistas);
     vistas->addWidget(navegadorResultados);
     vistas->addWidget(graficoResultados);
-    ActionResultadosTabela = novaAcao(this, "ActionResultadosTabela", QStringLiteral("Tabela"));
-    ActionResultadosTabela->setToolTip(QStringLiteral("Mostrar os resultados em uma tabela"));
-    ActionResultadosGrafico = novaAcao(this, "ActionResultadosGrafico", QStringLiteral("Gráfico"));
-    ActionResultadosGrafico->setToolTip(QStringLiteral("Mostrar os resultados em um gráfico de barras"));
+    ActionResultadosTabela =
+        novaAcao(this, "ActionResultadosTabela", QStringLiteral("Tabela"), QStringLiteral("resultados-tabela"));
+    ActionResultadosTabela->setToolTip(QStringLiteral("Tabela: os resultados em uma tabela"));
+    ActionResultadosGrafico =
+        novaAcao(this, "ActionResultadosGrafico", QStringLiteral("Gráfico"), QStringLiteral("resultados-grafico"));
+    ActionResultadosGrafico->setToolTip(QStringLiteral("Gráfico: os resultados em um gráfico de barras"));
     auto* grupoVistas = new QActionGroup(this);
     grupoVistas->setExclusive(true);
     for (QAction* acao : {ActionResultadosTabela, ActionResultadosGrafico}) {
@@ -73,16 +74,6 @@ TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QStr
     controles->addWidget(escolhaOrdem);
     controles->addWidget(rotuloMostrar);
     controles->addWidget(numeroLinhas);
-    controles->addSpacing(12);
-    for (const auto& [acao, nome] : {std::pair{ActionResultadosTabela, "ToolButtonTabela"},
-                                     std::pair{ActionResultadosGrafico, "ToolButtonGrafico"}}) {
-        auto* botao = new QToolButton(this);
-        botao->setObjectName(QLatin1String(nome));
-        botao->setDefaultAction(acao);
-        botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        botao->setAutoRaise(true);
-        controles->addWidget(botao);
-    }
     controles->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -106,6 +97,13 @@ TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QStr
         {ActionFiltro, "ToolButtonFiltro"},
     };
     for (const auto& [acao, nome] : botoes) {
+        barraResultados->addAction(acao);
+        barraResultados->widgetForAction(acao)->setObjectName(QLatin1String(nome));
+    }
+    // The view of the results, on the same row (a tool bar folds what does not fit).
+    barraResultados->addSeparator();
+    for (const auto& [acao, nome] : {std::pair{ActionResultadosTabela, "ToolButtonTabela"},
+                                     std::pair{ActionResultadosGrafico, "ToolButtonGrafico"}}) {
         barraResultados->addAction(acao);
         barraResultados->widgetForAction(acao)->setObjectName(QLatin1String(nome));
     }

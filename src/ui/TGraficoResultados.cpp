@@ -145,6 +145,7 @@ void TGraficoResultados::mostrar(const std::vector<BBarraGrafico>& barras, const
     eixoX->setTruncateLabels(false);
     eixoX->setLabelsFont(fonte);
     eixoX->setLabelsColor(Qt::transparent);
+    eixoX->setGridLineVisible(false);
     eixoX_ = eixoX;
     auto* eixoY = new QValueAxis;
     eixoY->setTitleText(ordem == BPaginaAnalise::kPorNumeroSintomas ? QStringLiteral("Número de sintomas")
@@ -211,13 +212,16 @@ void TGraficoResultados::posicionarRotulos() {
         if (angulo != 0) texto->setPos(centro - caixa.height() / 2, base + caixa.width());
         else texto->setPos(centro - caixa.width() / 2, base);
     }
+    // The texts above the bars likewise, all of them when one does not fit.
+    double rotuloMaisLargo = 0;
+    for (const QGraphicsSimpleTextItem* rotulo : rotulos_) rotuloMaisLargo = std::max(rotuloMaisLargo, rotulo->boundingRect().width());
+    const bool rotulosDeLado = rotuloMaisLargo + 2 > larguraBarra;
     for (std::size_t k = 0; k < rotulos_.size(); ++k) {
         QGraphicsSimpleTextItem* rotulo = rotulos_[k];
         const QPointF topo =
             grafico->mapToPosition(QPointF(static_cast<double>(k), barras_[k].altura), serie_);
         const QRectF caixa = rotulo->boundingRect();
-        // Written upwards when the bars are too narrow for it.
-        if (caixa.width() + 2 > larguraBarra) {
+        if (rotulosDeLado) {
             rotulo->setRotation(-90);
             rotulo->setPos(topo.x() - caixa.height() / 2, topo.y() - 3);
         } else {
