@@ -8,6 +8,9 @@
 //   two:     grep -F W1 | grep -c -F W2
 //   phrase:  grep -c -w -F "W1 W2"
 // Prints the words, the counts found by both and, per query, the ratio search / grep (limit 1).
+// A prefix of two letters with the operators on (the two letters that begin a word in the most
+// lines, as "do*") must take under 20 ms; grep does the same with
+//   prefix:  grep -c -E '(^|[ (,.:;?{])PP'
 // Searches reuse the repertory's index; busca/primeira_apos_mudanca times the first search after
 // a change, which builds the index anew.
 // CALVINDO_BENCH_PASTA names a folder kept between runs (generated when empty).
@@ -47,6 +50,8 @@ struct Consulta {
     bool todas = false;
     bool exatas = false;
     std::string grep;    // the shell command on the file of full texts, printing a count
+    bool operadores = false;
+    double limiteMs = 0;  // the search's own limit, where it has one
 };
 
 std::string aspasShell(const std::string& s) {
@@ -103,12 +108,18 @@ struct Ambiente {
         arquivoTextos = pasta / "textos.txt";
         std::ofstream saida(arquivoTextos, std::ios::binary);
         std::map<std::string, int> linhasPorPalavra;
+        std::map<std::string, int> linhasPorInicio;  // lines with a word beginning with two letters
         std::string texto;
         for (const auto& s : repertorio.getSintomas()) {
             BBuscaSintomas::textoCompletoNormalizado(*s, texto);
             saida << texto << '\n';
             const auto ps = palavras(texto);
-            for (const std::string& p : std::set<std::string>(ps.begin(), ps.end())) ++linhasPorPalavra[p];
+            std::set<std::string> inicios;
+            for (const std::string& p : std::set<std::string>(ps.begin(), ps.end())) {
+                ++linhasPorPalavra[p];
+                if (p.size() >= 2) inicios.insert(p.substr(0, 2));
+            }
+            for (const std::string& i : inicios) ++linhasPorInicio[i];
         }
         saida.close();
 
@@ -143,6 +154,14 @@ struct Ambiente {
                 frase = duas;
             }
 
+        std::string inicio;
+        int usosInicio = 0;
+        for (const auto& [i, n] : linhasPorInicio)
+            if (n > usosInicio) {
+                usosInicio = n;
+                inicio = i;
+            }
+
         const std::string arquivo = aspasShell(arquivoTextos.string());
         consultas = {
             {"palavra_frequente", frequente, true, false, "LC_ALL=C grep -c -F " + aspasShell(frequente) + " " + arquivo},
@@ -150,6 +169,8 @@ struct Ambiente {
             {"duas_palavras", frequente + " " + segunda, true, false,
              "LC_ALL=C grep -F " + aspasShell(frequente) + " " + arquivo + " | LC_ALL=C grep -c -F " + aspasShell(segunda)},
             {"frase", "\"" + frase + "\"", false, true, "LC_ALL=C grep -c -w -F " + aspasShell(frase) + " " + arquivo},
+            {"prefixo_duas_letras", inicio + "*", false, false,
+             "LC_ALL=C grep -c -E " + aspasShell("(^|[ (,.:;?{])" + inicio) + " " + arquivo, true, 20},
         };
     }
     ~Ambiente() {
@@ -165,7 +186,9 @@ Ambiente& ambiente() {
 
 std::size_t contagemBusca(const Consulta& c) {
     std::list<const BSintoma*> resultado;
-    BBuscaSintomas(&ambiente().repertorio).buscar(resultado, c.texto, c.todas, c.exatas);
+    BBuscaSintomas buscador(&ambiente().repertorio);
+    buscador.setOperadores(c.operadores);
+    buscador.buscar(resultado, c.texto, c.todas, c.exatas);
     return resultado.size();
 }
 
@@ -181,6 +204,7 @@ long contagemGrep(const Consulta& c) {
 void busca(benchmark::State& state, std::size_t i) {
     const Consulta& c = ambiente().consultas[i];
     BBuscaSintomas buscador(&ambiente().repertorio);
+    buscador.setOperadores(c.operadores);
     std::list<const BSintoma*> resultado;
     for (auto _ : state) {
         buscador.buscar(resultado, c.texto, c.todas, c.exatas);
@@ -234,7 +258,10 @@ int main(int argc, char** argv) {
     for (const Consulta& c : a.consultas) {
         const double nossa = coletor.realNs("busca/" + c.nome);
         const double delas = coletor.realNs("grep/" + c.nome);
-        if (nossa > 0 && delas > 0)
+        if (nossa > 0 && delas > 0 && c.limiteMs > 0)
+            std::printf("%-18s busca %.2f ms (limite %.0f ms), grep %.2f ms\n", c.nome.c_str(), nossa / 1e6,
+                        c.limiteMs, delas / 1e6);
+        else if (nossa > 0 && delas > 0)
             std::printf("%-18s busca %.2f ms, grep %.2f ms, busca / grep: %.2f (limite 1)\n", c.nome.c_str(),
                         nossa / 1e6, delas / 1e6, nossa / delas);
     }

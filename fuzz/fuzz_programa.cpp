@@ -43,6 +43,7 @@
 #include "model/formato/ArquivoMedicamentosEscritor.h"
 #include "model/formato/ArquivoRelacoesEscritor.h"
 #include "model/formato/ArquivoTemasEscritor.h"
+#include "reports/BGraficoAnalise.h"
 #include "reports/BPaginaAnalise.h"
 #include "reports/BPaginaMateriaMedica.h"
 #include "reports/BRelatorioMateriaMedicaComparada.h"
@@ -350,13 +351,16 @@ void exercitar(Gerador& g, const fs::path& pasta, bool portugues) {
         rep.ordenarPorNumeroSintomas();
         BPaginaAnalise::gravar(rep, BPaginaAnalise::kPorNumeroSintomas, std::nullopt,
                                BPaginaAnalise::caminho(pasta.string()));
+        BGraficoAnalise::barras(rep, BPaginaAnalise::kPorNumeroSintomas, std::nullopt);
     } catch (const BExcecao&) {
     }
 
     // A word search.
     try {
         std::list<const BSintoma*> achados;
-        BBuscaSintomas(&r).buscar(achados, d.ConsumeRandomLengthString(40), d.ConsumeBool(), d.ConsumeBool());
+        BBuscaSintomas busca(&r);
+        busca.setOperadores(d.ConsumeBool());  // prefixes and exclusions read, or not
+        busca.buscar(achados, d.ConsumeRandomLengthString(40), d.ConsumeBool(), d.ConsumeBool());
     } catch (const BExcecao&) {
     }
 

@@ -6,6 +6,12 @@
 // first search of the run apart (it also builds the search index and the list order). Beside each
 // wall-clock median it prints the median CPU time of the program's thread, which other programs
 // running on the machine do not inflate.
+// Then "Pesquisar ao digitar": the most frequent word of eight letters typed into the field one key
+// at a time, slowly enough (a pause of 250 ms after each key) that the search of every prefix runs
+// and paints, twice, and then fast (50 ms apart, one search at the end). For each key it prints the longest
+// time the window's thread spent on one event (the key itself, the search at the end of the pause,
+// the painting of the list): every event the application dispatches is timed, from the moment it is
+// handed to the application until it returns. The longest must stay under 50 ms.
 // With --capturas DIR it also saves a picture of each tab, filled.
 //
 //   tempo_pagina_busca --pasta PROGRAM_FOLDER [--vezes N] [--capturas DIR]
@@ -24,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
@@ -52,6 +59,52 @@
 namespace {
 
 using Relogio = std::chrono::steady_clock;
+
+// Times each event dispatched from the event loop (not the ones sent while another is handled:
+// they are part of it), while medindo is true; keeps the longest (wall and thread CPU).
+class AplicacaoCronometrada : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool medindo = false;
+    double maiorMs = 0;
+    double maiorCpuMs = 0;
+    QString maiorEvento;
+
+    bool notify(QObject* receptor, QEvent* evento) override {
+        if (!medindo || profundidade_ > 0) {
+            ++profundidade_;
+            const bool r = QApplication::notify(receptor, evento);
+            --profundidade_;
+            return r;
+        }
+        const int tipo = evento->type();
+        const QString nome = receptor->metaObject()->className();
+        timespec cpu0{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu0);
+        const auto inicio = std::chrono::steady_clock::now();
+        ++profundidade_;
+        const bool r = QApplication::notify(receptor, evento);
+        --profundidade_;
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        timespec cpu1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
+        if (ms > maiorMs) {
+            maiorMs = ms;
+            maiorCpuMs = static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) * 1e3 +
+                         static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) / 1e6;
+            maiorEvento = QStringLiteral("%1 em %2").arg(tipo).arg(nome);
+        }
+        return r;
+    }
+    void zerar() {
+        maiorMs = 0;
+        maiorCpuMs = 0;
+        maiorEvento.clear();
+    }
+
+private:
+    int profundidade_ = 0;
+};
 
 double ms(Relogio::time_point inicio) {
     return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
@@ -123,7 +176,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication aplicacao(argc, argv);
+    AplicacaoCronometrada aplicacao(argc, argv);
 
     QString pasta;
     QString capturas;
@@ -220,6 +273,49 @@ int main(int argc, char** argv) {
                     "mediana %.1f ms (CPU %.1f ms) (%d vezes)\n",
                     caso.nome, caso.texto.c_str(), geral.resultado().size(), geral.lista()->model()->rowCount(),
                     mediana(tempos), mediana(temposCpu), vezes);
+    }
+
+    // "Pesquisar ao digitar": an eight-letter word typed key by key, slowly then fast.
+    std::string palavra8;
+    for (const auto& [n, p] : palavras)
+        if (p.size() == 8 && p.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) {
+            palavra8 = p;
+            break;
+        }
+    if (!palavra8.empty()) {
+        janela.findChild<QCheckBox*>(QStringLiteral("CheckBoxTodasAsPalavras"))->setChecked(false);
+        const auto inicioCaixa = Relogio::now();
+        geral.caixaAoDigitar()->setChecked(true);
+        std::printf("marcar \"Pesquisar ao digitar\" (prepara a memoria de %d linhas): %.1f ms\n",
+                    repertorio.getSintomas().numeroItens(), ms(inicioCaixa));
+        int pesquisas = 0;
+        QObject::connect(&geral, &TAbaBuscaGeral::pesquisaConcluida, &geral, [&pesquisas] { ++pesquisas; });
+        int vez = 0;
+        for (const int intervalo : {250, 250, 50}) {
+            const char* quando = ++vez == 2 ? " (de novo)" : "";
+            geral.campo()->clear();
+            QTest::qWait(400);
+            pesquisas = 0;
+            double maior = 0;
+            std::printf("pesquisar ao digitar \"%s\", uma tecla a cada %d ms%s:\n", palavra8.c_str(), intervalo, quando);
+            for (std::size_t i = 0; i < palavra8.size(); ++i) {
+                aplicacao.zerar();
+                aplicacao.medindo = true;
+                // The key as the window's event loop gets it, then the pause.
+                QKeyEvent* tecla = new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (palavra8[i] - 'a'), Qt::NoModifier,
+                                                 QString(QLatin1Char(palavra8[i])));
+                QCoreApplication::postEvent(geral.campo(), tecla);
+                QTest::qWait(intervalo);
+                if (i + 1 == palavra8.size()) QTest::qWait(400);  // the last pause runs out
+                aplicacao.medindo = false;
+                maior = std::max(maior, aplicacao.maiorMs);
+                std::printf("  \"%s\": %zu encontrados, maior bloqueio %.1f ms (CPU %.1f ms; evento %s)\n",
+                            palavra8.substr(0, i + 1).c_str(), geral.resultado().size(), aplicacao.maiorMs,
+                            aplicacao.maiorCpuMs, qPrintable(aplicacao.maiorEvento));
+            }
+            std::printf("  %d pesquisas; maior bloqueio da janela por tecla: %.1f ms (limite 50 ms)\n", pesquisas, maior);
+        }
+        geral.caixaAoDigitar()->setChecked(false);
     }
 
     if (!capturas.isEmpty()) {

@@ -92,6 +92,67 @@ std::vector<std::string> palavrasTestadas(std::string_view consulta, bool todas)
     }
 }
 
+// A word of a query read with the operators: its text, and whether it is a prefix ("nause*": a
+// word of the text begins with "nause") or an exclusion ("-dor": the text must not hold "dor").
+struct Item {
+    std::string texto;
+    bool prefixo = false;
+    bool exclusao = false;
+};
+
+// The words of a query read with the operators, cut as palavrasTestadas cuts them, empty words
+// left out. A word outside quotes that begins with "-" and goes on is an exclusion of the rest; a
+// word (or that rest) that ends in "*" and is longer is a prefix; "-" right before a phrase in
+// double quotes excludes the phrase. Inside quotes "*" and "-" are text; "-" or "*" alone and a
+// hyphen inside a word ("pos-parto") too. True when some word is a prefix or an exclusion.
+bool itensComOperadores(std::string_view consulta, std::vector<Item>& itens) {
+    const std::size_t n = consulta.size();
+    std::size_t i = 0;
+    bool operadores = false;
+    while (i < n) {
+        std::string palavra;
+        std::string antes;  // what stood right before an opening quote
+        bool frase = false;
+        while (i < n && consulta[i] != ' ') {
+            if (consulta[i] == '"') {
+                antes = std::move(palavra);
+                palavra.clear();
+                frase = true;
+                ++i;
+                while (i < n && consulta[i] != '"') palavra += consulta[i++];
+                if (i < n) ++i;  // the closing quote
+                break;
+            }
+            palavra += consulta[i++];
+        }
+        if (i < n && consulta[i] == ' ') ++i;
+        Item item;
+        if (frase) {
+            item.exclusao = antes == "-";
+            item.texto = std::move(palavra);
+        } else {
+            std::string_view resto = palavra;
+            if (resto.size() > 1 && resto.front() == '-') {
+                item.exclusao = true;
+                resto.remove_prefix(1);
+            }
+            if (resto.size() > 1 && resto.back() == '*') {
+                item.prefixo = true;
+                resto.remove_suffix(1);
+            }
+            item.texto = std::string(resto);
+        }
+        if (item.texto.empty()) continue;
+        operadores |= item.prefixo || item.exclusao;
+        itens.push_back(std::move(item));
+    }
+    return operadores;
+}
+
+// Bit i of a mask of at most 64 items.
+std::uint64_t bit(std::size_t i) { return std::uint64_t{1} << i; }
+std::uint64_t mascara(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : bit(n) - 1; }
+
 // The query as the search uses it.
 struct Consulta {
     std::string texto;                  // trimmed, without accents, lower case
@@ -102,26 +163,86 @@ struct Consulta {
     std::uint64_t todas = 0;            // one bit per tested word
     bool palavrasDecidem = false;       // the words found in the texts decide a candidate alone
 
-    Consulta(std::string_view consulta, bool todasPalavras, bool palavrasExatas) : exatas(palavrasExatas) {
+    // With operators in the query (and asked for): the tested words are its positive words, some
+    // of them prefixes; the excluded ones are apart. The pre-selection looks for the positive words
+    // (a prefix without its "*"); with none, every line is a candidate.
+    bool operadores = false;
+    bool todasPalavras = false;
+    std::vector<bool> prefixos;         // per tested word: a prefix
+    std::vector<std::string> excluidas;
+    std::vector<bool> prefixosExcluidos;
+
+    Consulta(std::string_view consulta, bool todasPalavras, bool palavrasExatas, bool lerOperadores)
+        : exatas(palavrasExatas), todasPalavras(todasPalavras) {
         BIndiceBusca::anexarNormalizado(texto, aparado(consulta));
-        algumas = palavrasTestadas(texto, false);
-        testadas = palavrasTestadas(texto, todasPalavras);
-        emBits = testadas.size() <= 64;
-        todas = testadas.size() >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << testadas.size()) - 1;
-        palavrasDecidem = emBits &&
-                          std::all_of(testadas.begin(), testadas.end(), [palavrasExatas](const std::string& p) {
-                              return p.find_first_of(" \t") == std::string::npos && !(palavrasExatas && p.empty());
-                          });
+        std::vector<Item> itens;
+        operadores = lerOperadores && itensComOperadores(texto, itens);
+        if (!operadores) {
+            algumas = palavrasTestadas(texto, false);
+            testadas = palavrasTestadas(texto, todasPalavras);
+            emBits = testadas.size() <= 64;
+            todas = mascara(testadas.size());
+            palavrasDecidem = emBits &&
+                              std::all_of(testadas.begin(), testadas.end(), [palavrasExatas](const std::string& p) {
+                                  return p.find_first_of(" \t") == std::string::npos && !(palavrasExatas && p.empty());
+                              });
+            return;
+        }
+        for (Item& item : itens) {
+            if (!item.exclusao) algumas.push_back(item.texto);
+            (item.exclusao ? prefixosExcluidos : prefixos).push_back(item.prefixo);
+            (item.exclusao ? excluidas : testadas).push_back(std::move(item.texto));
+        }
+        emBits = testadas.size() <= 64 && excluidas.size() <= 64;
+        todas = mascara(testadas.size());
+        auto semBrancos = [](const std::string& p) { return p.find_first_of(" \t") == std::string::npos; };
+        palavrasDecidem = emBits && std::all_of(testadas.begin(), testadas.end(), semBrancos) &&
+                          std::all_of(excluidas.begin(), excluidas.end(), semBrancos);
     }
 
-    // Bit i set when the text holds tested word i (as a whole word in the exact forms).
+    bool prefixoTestada(std::size_t i) const { return operadores && prefixos[i]; }
+
+    // Whether a text holds a word of the query: a prefix at the start of a word, else the word
+    // (whole in the exact forms).
+    bool tem(std::string_view texto, const std::string& palavra, bool prefixo) const {
+        if (prefixo) return contemInicioPalavra(texto, palavra);
+        return exatas ? contemPalavra(texto, palavra) : texto.find(palavra) != std::string_view::npos;
+    }
+
+    // Bit i set when the text holds tested word i.
     std::uint64_t palavrasEm(std::string_view texto) const {
         std::uint64_t bits = 0;
-        for (std::size_t i = 0; emBits && i < testadas.size(); ++i) {
-            const bool tem = exatas ? contemPalavra(texto, testadas[i]) : texto.find(testadas[i]) != std::string_view::npos;
-            if (tem) bits |= std::uint64_t{1} << i;
-        }
+        for (std::size_t i = 0; emBits && i < testadas.size(); ++i)
+            if (tem(texto, testadas[i], prefixoTestada(i))) bits |= bit(i);
         return bits;
+    }
+    // Bit i set when the text holds excluded word i.
+    std::uint64_t excluidasEm(std::string_view texto) const {
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; emBits && i < excluidas.size(); ++i)
+            if (tem(texto, excluidas[i], prefixosExcluidos[i])) bits |= bit(i);
+        return bits;
+    }
+
+    // Whether the tested words found (as bits) are enough: all of them, or one, or (with
+    // operators) any when the query has only exclusions.
+    bool bastam(std::uint64_t palavras) const {
+        if (operadores && testadas.empty()) return true;
+        return todasPalavras ? palavras == todas : palavras != 0;
+    }
+
+    // The test of a full text with operators: the positive words as the mode asks, and none of
+    // the excluded ones.
+    bool passaComOperadores(std::string_view completo) const {
+        for (std::size_t i = 0; i < excluidas.size(); ++i)
+            if (tem(completo, excluidas[i], prefixosExcluidos[i])) return false;
+        if (testadas.empty()) return true;
+        for (std::size_t i = 0; i < testadas.size(); ++i) {
+            const bool achou = tem(completo, testadas[i], prefixoTestada(i));
+            if (achou && !todasPalavras) return true;
+            if (!achou && todasPalavras) return false;
+        }
+        return todasPalavras;
     }
 };
 
@@ -178,9 +299,18 @@ void BBuscaSintomas::textoCompletoNormalizado(const BSintoma& sintoma, std::stri
 void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_view texto, bool todasPalavras,
                             bool palavrasExatas) const {
     if (repertorio_ == nullptr) return;
+    std::vector<const BSintoma*> achados;
+    buscar(achados, texto, todasPalavras, palavrasExatas);
+    resultado.assign(achados.begin(), achados.end());  // reuses the list's own entries
+}
+
+void BBuscaSintomas::buscar(std::vector<const BSintoma*>& achados, std::string_view texto, bool todasPalavras,
+                            bool palavrasExatas) const {
+    if (repertorio_ == nullptr) return;
+    achados.clear();
     if (texto.size() > kTamanhoMaximo)
         throw BExcecaoValorInvalido(mensagem(msg::kConsultaLongaDemais, static_cast<int>(kTamanhoMaximo)));
-    const Consulta consulta(texto, todasPalavras, palavrasExatas);
+    const Consulta consulta(texto, todasPalavras, palavrasExatas, operadores_);
 
     const std::shared_ptr<const BIndiceBusca> indice = BIndiceBusca::de(*repertorio_);
     int idLongo = 0;
@@ -192,7 +322,11 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
     bool (*teste)(std::string_view, std::string_view) = nullptr;
     if (todasPalavras) teste = palavrasExatas ? todasPalavrasExatas : ::todasPalavras;
     else if (palavrasExatas) teste = algumaPalavraExata;
-    auto bastam = [&](std::uint64_t palavras) { return todasPalavras ? palavras == consulta.todas : palavras != 0; };
+    const bool testar = teste != nullptr || consulta.operadores;
+    auto passaTexto = [&](std::string_view completo) {
+        return consulta.operadores ? consulta.passaComOperadores(completo) : teste(completo, consulta.texto);
+    };
+    auto bastam = [&](std::uint64_t palavras) { return consulta.bastam(palavras); };
 
     // Pre-selection: the rubrics, and the subrubrics of each level, holding some word of the
     // query; their lines are the candidates (one bit per line, in ID order). With a test, each
@@ -203,20 +337,39 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
     const std::size_t niveis = indice->niveis();
     std::vector<std::uint64_t> candidatos((indice->numeroLinhas() + 63) / 64, 0);
     std::vector<std::vector<std::uint64_t>> palavrasNos(niveis + 1);  // the rubrics, then each level
-    for (std::size_t k = 0; k <= niveis; ++k) {
+    const bool todasCandidatas = consulta.operadores && consulta.testadas.empty();  // only exclusions
+    for (std::size_t k = 0; k <= niveis && !todasCandidatas; ++k) {
         const BIndiceBusca::Lista& lista = k == 0 ? indice->rubricas() : indice->nivel(k - 1);
         const std::vector<std::uint32_t> marcados = nosComAlgumaPalavra(lista, algumas);
-        if (teste != nullptr && !marcados.empty()) palavrasNos[k].assign(lista.numeroNos(), 0);
+        if (testar && !marcados.empty()) palavrasNos[k].assign(lista.numeroNos(), 0);
         for (const std::uint32_t j : marcados) {
             for (const std::uint32_t* p = lista.linhasInicio(j); p != lista.linhasFim(j); ++p)
                 candidatos[*p >> 6] |= std::uint64_t{1} << (*p & 63);
-            if (teste != nullptr) palavrasNos[k][j] = consulta.palavrasEm(lista.exibicao(j));
+            if (testar) palavrasNos[k][j] = consulta.palavrasEm(lista.exibicao(j));
         }
     }
-    auto palavrasNo = [&palavrasNos](std::size_t k, std::int32_t j) {
-        const std::vector<std::uint64_t>& lista = palavrasNos[k];
+    if (todasCandidatas) {
+        std::fill(candidatos.begin(), candidatos.end(), ~std::uint64_t{0});
+        if (const std::size_t resto = indice->numeroLinhas() % 64; resto != 0) candidatos.back() = mascara(resto);
+    }
+    // The excluded words each node's display form holds, for the nodes holding some of them.
+    std::vector<std::vector<std::uint64_t>> excluidasNos(niveis + 1);
+    if (!consulta.excluidas.empty()) {
+        std::vector<std::string> excluidas = consulta.excluidas;
+        std::sort(excluidas.begin(), excluidas.end());
+        excluidas.erase(std::unique(excluidas.begin(), excluidas.end()), excluidas.end());
+        for (std::size_t k = 0; k <= niveis; ++k) {
+            const BIndiceBusca::Lista& lista = k == 0 ? indice->rubricas() : indice->nivel(k - 1);
+            const std::vector<std::uint32_t> marcados = nosComAlgumaPalavra(lista, excluidas);
+            if (!marcados.empty()) excluidasNos[k].assign(lista.numeroNos(), 0);
+            for (const std::uint32_t j : marcados) excluidasNos[k][j] = consulta.excluidasEm(lista.exibicao(j));
+        }
+    }
+    auto bitsNo = [](const std::vector<std::vector<std::uint64_t>>& nos, std::size_t k, std::int32_t j) {
+        const std::vector<std::uint64_t>& lista = nos[k];
         return j >= 0 && !lista.empty() ? lista[static_cast<std::size_t>(j)] : std::uint64_t{0};
     };
+    auto palavrasNo = [&](std::size_t k, std::int32_t j) { return bitsNo(palavrasNos, k, j); };
 
     // No full text can be longer than the longest texts of every level together; only when that
     // is over the limit must each candidate's full text be measured.
@@ -224,7 +377,6 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
     for (std::size_t k = 0; k < niveis; ++k) maiorLinha += 1 + indice->nivel(k).maiorTexto();
     const bool medirLinhas = maiorLinha > kTamanhoMaximo;
 
-    std::vector<const BSintoma*> achados;
     int idAchado = 0;
     std::string completo;
     // The first line in list order whose full text is too long (its position and ID).
@@ -238,10 +390,13 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
     for (std::size_t w = 0; w < candidatos.size(); ++w) {
         for (std::uint64_t bits = candidatos[w]; bits != 0; bits &= bits - 1) {
             const std::size_t p = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-            if (teste != nullptr) {
+            if (testar) {
                 bool passa = false;
-                if (indice->composicao(p) == BIndiceBusca::Composicao::Irregular || medirLinhas || !consulta.emBits) {
-                    // Lines that loading never makes, repertories with very long texts, huge queries.
+                const BIndiceBusca::Composicao composicao = indice->composicao(p);
+                if (composicao == BIndiceBusca::Composicao::Irregular || medirLinhas || !consulta.emBits ||
+                    (consulta.operadores && (!consulta.palavrasDecidem || composicao != BIndiceBusca::Composicao::Nos))) {
+                    // Lines that loading never makes, repertories with very long texts, huge queries,
+                    // operators on phrases.
                     compor(p);
                     if (completo.size() > kTamanhoMaximo) {
                         if (!linhaLonga || indice->posicaoLista(p) < posicaoLonga) {
@@ -251,16 +406,22 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
                         }
                         continue;
                     }
-                    passa = teste(completo, consulta.texto);
+                    passa = passaTexto(completo);
                 } else {
                     std::uint64_t palavras = palavrasNo(0, indice->rubrica(p));
                     const std::size_t niveisLinha = indice->niveisLinha(p);
                     for (std::size_t k = 0; k < niveisLinha && !bastam(palavras); ++k)
                         palavras |= palavrasNo(k + 1, indice->entrada(p, k));
                     passa = bastam(palavras);
+                    if (passa && !consulta.excluidas.empty()) {
+                        std::uint64_t excluidas = bitsNo(excluidasNos, 0, indice->rubrica(p));
+                        for (std::size_t k = 0; k < niveisLinha && excluidas == 0; ++k)
+                            excluidas |= bitsNo(excluidasNos, k + 1, indice->entrada(p, k));
+                        passa = excluidas == 0;
+                    }
                     if (!passa && !consulta.palavrasDecidem) {
                         compor(p);
-                        passa = teste(completo, consulta.texto);
+                        passa = passaTexto(completo);
                     }
                 }
                 if (!passa) continue;
@@ -270,6 +431,8 @@ void BBuscaSintomas::buscar(std::list<const BSintoma*>& resultado, std::string_v
             achados.push_back(indice->sintoma(p));
         }
     }
-    if (linhaLonga) recusarSeLongo(kTamanhoMaximo + 1, msg::kSintoma, idLinhaLonga);
-    resultado.assign(achados.begin(), achados.end());  // reuses the list's own entries
+    if (linhaLonga) {
+        achados.clear();
+        recusarSeLongo(kTamanhoMaximo + 1, msg::kSintoma, idLinhaLonga);
+    }
 }

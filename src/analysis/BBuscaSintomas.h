@@ -9,6 +9,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class BRepertorio;
 class BSintoma;
@@ -27,6 +28,19 @@ public:
     void setRepertorio(BRepertorio* repertorio) { repertorio_ = repertorio; }
     BRepertorio* getRepertorio() const { return repertorio_; }
 
+    // Whether the query's operators count (off at construction). A word outside double quotes
+    // that ends in "*" is a prefix ("nause*": some word of the text begins with "nause"); one that
+    // begins with "-" is an exclusion ("-dor": the text must not hold "dor"; "-nause*" and
+    // -"dor de cabeca" exclude a prefix and a phrase). "*" or "-" alone, inside quotes or inside a
+    // word ("pos-parto") are text, and a query without operators finds what it finds with them off.
+    // With operators every word is tested on the full text: the positive ones, all of them
+    // (todasPalavras) or some, a prefix at the start of a word, another as the mode takes it
+    // (whole with palavrasExatas); excluded ones, taken the same way, never. The candidates are
+    // the lines whose rubric or some subrubric holds a positive word (a prefix without its "*");
+    // with exclusions alone, every line.
+    void setOperadores(bool operadores) { operadores_ = operadores; }
+    bool getOperadores() const { return operadores_; }
+
     // Replaces resultado with the symptoms matching texto, ascending by ID. Candidates are the
     // symptoms whose rubric text, or whose subrubric text at some level, holds some word of the
     // query; a candidate then passes on its full text: all words (todasPalavras), all as whole
@@ -38,6 +52,10 @@ public:
     // seen by the next search.
     void buscar(std::list<const BSintoma*>& resultado, std::string_view texto, bool todasPalavras,
                 bool palavrasExatas) const;
+    // The same search into a vector, whose storage is kept from one search to the next (the list
+    // form copies from this one). A refusal leaves it empty.
+    void buscar(std::vector<const BSintoma*>& resultado, std::string_view texto, bool todasPalavras,
+                bool palavrasExatas) const;
 
     // The full text that the search tests: the symptom's textoCompleto with a blank as separator,
     // without accents and in lower case. Written into saida (replaced).
@@ -45,4 +63,5 @@ public:
 
 private:
     BRepertorio* repertorio_ = nullptr;
+    bool operadores_ = false;
 };

@@ -69,20 +69,34 @@ void BControladorFiltrosAnalise::aplicar(std::list<BItemAnalise>& itens, std::ve
         if (BItemAnalise* mantido = filtrar(&item)) resultado.push_back(mantido);
 }
 
-BItemAnalise* BControladorFiltrosAnalise::filtrar(BItemAnalise* item) {
-    for (BFiltroAnalise* f : filtros_)
-        if (f->estaAtivo() && f->filtrar(item) == nullptr) return nullptr;
+double BControladorFiltrosAnalise::pontuar(const BItemAnalise& item, std::vector<int>* parcelas) const {
     // The running total is a whole number held wide, so that no grade and no weight can make it
     // wrap or saturate half-way; only the final total is brought into the int range.
     double total = 0;
     for (int i = 0; i < numeroSintomas(); ++i) {
         double peso = 1.0;
-        for (BFiltroAnalise* f : filtros_)
+        for (const BFiltroAnalise* f : filtros_)
             if (f->estaAtivo()) peso *= f->peso(i);
-        const double soma = item->grau(i) * peso + total;
+        const double soma = item.grau(i) * peso + total;
+        const double antes = total;
         if (!std::isnan(soma)) total = std::trunc(soma);  // a damaged weight (NaN) adds nothing
+        if (parcelas != nullptr) parcelas->push_back(truncar(total - antes));
     }
+    return total;
+}
+
+BItemAnalise* BControladorFiltrosAnalise::filtrar(BItemAnalise* item) {
+    for (BFiltroAnalise* f : filtros_)
+        if (f->estaAtivo() && f->filtrar(item) == nullptr) return nullptr;
+    const double total = pontuar(*item, nullptr);
     if (total == 0) return nullptr;
     item->setTotal(truncar(total));
     return item;
+}
+
+std::vector<int> BControladorFiltrosAnalise::parcelas(const BItemAnalise& item) const {
+    std::vector<int> parcelas;
+    parcelas.reserve(static_cast<std::size_t>(numeroSintomas()));
+    pontuar(item, &parcelas);
+    return parcelas;
 }

@@ -46,8 +46,15 @@ public:
     // sum is held wide and the total saturates at the int range. A row dropped by a filter or
     // scoring 0 gives null; otherwise its total is set.
     BItemAnalise* filtrar(BItemAnalise* item);
+    // The part of the score that each symptom brings to the row as filtrar adds them up: the
+    // running total after symptom i less the total before it. They sum to the row's total unless
+    // that saturated at the int range.
+    std::vector<int> parcelas(const BItemAnalise& item) const;
 
 private:
+    // The row's score before it is brought into the int range; with parcelas, each symptom's part.
+    double pontuar(const BItemAnalise& item, std::vector<int>* parcelas) const;
+
     std::vector<const BSintoma*> sintomas_;
     BFiltroNormal filtroNormal_;
     BFiltroCombinado filtroCombinado_;

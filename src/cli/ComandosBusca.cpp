@@ -31,6 +31,7 @@ std::vector<int> idsCapitulos(const std::string& lista) {
 int buscar(Contexto& c) {
     bool todas = false;
     bool exatas = false;
+    bool operadores = false;
     std::vector<int> ocultos;
     std::size_t i = 0;
     for (; i < c.argumentos.size(); ++i) {
@@ -39,6 +40,8 @@ int buscar(Contexto& c) {
             todas = true;
         } else if (arg == "--exatas") {
             exatas = true;
+        } else if (arg == "--operadores") {
+            operadores = true;
         } else if (arg == "--ocultar") {
             if (i + 1 >= c.argumentos.size()) throw ErroUso{"falta o valor de --ocultar"};
             for (int id : idsCapitulos(c.argumentos[++i])) ocultos.push_back(id);
@@ -63,7 +66,9 @@ int buscar(Contexto& c) {
     for (int id : ocultos) repertorio.getFiltroSintomas().marcar(capituloPorId(repertorio, id), false);
 
     std::list<const BSintoma*> achados;
-    BBuscaSintomas(&repertorio).buscar(achados, consulta, todas, exatas);
+    BBuscaSintomas busca(&repertorio);
+    busca.setOperadores(operadores);
+    busca.buscar(achados, consulta, todas, exatas);
     // The count is that of the search; chapters switched off only hide lines from the list.
     escreverRegistro(c.saida, {"encontrados", std::to_string(achados.size())});
     for (const BSintoma* s : achados) {
@@ -76,9 +81,10 @@ int buscar(Contexto& c) {
 }
 
 const RegistroComando kBuscar{
-    "buscar", "[--todas] [--exatas] [--ocultar ID,...] TEXTO...",
+    "buscar", "[--todas] [--exatas] [--operadores] [--ocultar ID,...] TEXTO...",
     "pesquisa palavras nos sintomas do repertório ativo, sem acentos nem maiúsculas (--todas: todas as "
-    "palavras; --exatas: palavras exatas; --ocultar: capítulos a esconder; \"...\" forma uma frase); escreve "
+    "palavras; --exatas: palavras exatas; --operadores: palavra* busca o início de uma palavra e -palavra "
+    "exclui os sintomas que a contêm; --ocultar: capítulos a esconder; \"...\" forma uma frase); escreve "
     "\"encontrados\" e o número, depois id, capítulo e texto de cada sintoma mostrado",
     buscar};
 

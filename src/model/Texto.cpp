@@ -160,6 +160,12 @@ bool contemPalavra(std::string_view texto, std::string_view palavra) {
     return false;
 }
 
+bool contemInicioPalavra(std::string_view texto, std::string_view prefixo) {
+    for (std::size_t pos = texto.find(prefixo); pos != std::string_view::npos; pos = texto.find(prefixo, pos + 1))
+        if (pos == 0 || delimitaAntes(texto[pos - 1])) return true;
+    return false;
+}
+
 bool algumaPalavra(std::string_view texto, std::string_view consulta) {
     return testarConsulta(consulta, false, [texto](const std::string& t) { return contemSubtexto(texto, t); });
 }

@@ -21,6 +21,9 @@ int compararMinusculas(std::string_view a, std::string_view b);
 
 // Whole-word occurrence of palavra in texto.
 bool contemPalavra(std::string_view texto, std::string_view palavra);
+// Occurrence of prefixo at the start of a word of texto (at its start, or after a character that
+// may stand before a whole word); the word may go on past it.
+bool contemInicioPalavra(std::string_view texto, std::string_view prefixo);
 bool algumaPalavra(std::string_view texto, std::string_view consulta);
 bool algumaPalavraExata(std::string_view texto, std::string_view consulta);
 bool todasPalavras(std::string_view texto, std::string_view consulta);

@@ -14,6 +14,7 @@ const QString kOrdemMateriaMedica = QStringLiteral("materiaMedicaSortOrder");
 const QString kIdiomaMateriaMedica = QStringLiteral("materiaMedicaLanguage");
 const QString kMostrarAbertura = QStringLiteral("showStart");
 const QString kMostrarDicas = QStringLiteral("showTips");
+const QString kPesquisarAoDigitar = QStringLiteral("searchAsYouType");
 
 const std::string kPadraoRepertorio = "Calvindo";
 
@@ -66,6 +67,7 @@ void BRegistroOpcoes::ler() {
 
     mostrarAbertura_ = !igual(chave.texto(kMostrarAbertura), "No");
     mostrarDicas_ = !igual(chave.texto(kMostrarDicas), "No");
+    pesquisarAoDigitar_ = igual(chave.texto(kPesquisarAoDigitar), "Yes");
 }
 
 void BRegistroOpcoes::gravar() {
@@ -76,5 +78,6 @@ void BRegistroOpcoes::gravar() {
     chave.gravar(kIdiomaMateriaMedica, textoIdioma(idiomaMateriaMedica_, "Latin"));
     chave.gravar(kMostrarAbertura, simNao(mostrarAbertura_));
     chave.gravar(kMostrarDicas, simNao(mostrarDicas_));
+    chave.gravar(kPesquisarAoDigitar, simNao(pesquisarAoDigitar_));
     settings_.sync();  // a failure to store is silent: the options only stay as they were
 }

@@ -44,6 +44,9 @@ public:
     void setMostrarAbertura(bool mostrar) { mostrarAbertura_ = mostrar; }
     bool getMostrarDicas() const { return mostrarDicas_; }
     void setMostrarDicas(bool mostrar) { mostrarDicas_ = mostrar; }
+    // true: the word search runs as the query is typed ("Pesquisar ao digitar").
+    bool getPesquisarAoDigitar() const { return pesquisarAoDigitar_; }
+    void setPesquisarAoDigitar(bool pesquisar) { pesquisarAoDigitar_ = pesquisar; }
 
 private:
     void gravar();
@@ -55,5 +58,6 @@ private:
     bool mostrarPorNome_ = false;
     bool mostrarAbertura_ = true;
     bool mostrarDicas_ = true;
+    bool pesquisarAoDigitar_ = false;
     bool lido_ = false;
 };

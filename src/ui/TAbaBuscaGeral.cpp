@@ -1,18 +1,20 @@
 #include "ui/TAbaBuscaGeral.h"
 
-#include <list>
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "analysis/BBuscaSintomas.h"
 #include "analysis/BInterfaceSintomas.h"
+#include "model/BExcecao.h"
 #include "model/BRepertorio.h"
 #include "model/Mensagens.h"
 #include "model/Texto.h"
+#include "settings/BRegistroOpcoes.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TBarraStatus.h"
 #include "ui/TBarraCapitulos.h"
@@ -40,10 +42,15 @@ bool soBrancos(const QString& texto) {
 
 }  // namespace
 
-TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStatus& barra, QWidget* pai)
-    : QWidget(pai), interface_(interfaceSintomas), barra_(barra) {
+TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStatus& barra, BRegistroOpcoes& opcoes,
+                               QWidget* pai)
+    : QWidget(pai), interface_(interfaceSintomas), barra_(barra), opcoes_(opcoes) {
     campoPesquisa = new QLineEdit(this);
     campoPesquisa->setObjectName(QStringLiteral("EditPesquisar"));
+    campoPesquisa->setToolTip(QStringLiteral(
+        "Palavras separadas por espaços; \"...\" forma um trecho.\n"
+        "palavra* procura as palavras que começam assim (náuse* encontra náuseas).\n"
+        "-palavra exclui os sintomas que a contêm (dor -cabeça)."));
     botaoPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), this);
     botaoPesquisar->setObjectName(QStringLiteral("ButtonPesquisar"));
     botaoPesquisar->setEnabled(false);
@@ -52,6 +59,12 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     caixaTodasPalavras->setObjectName(QStringLiteral("CheckBoxTodasAsPalavras"));
     caixaPalavrasExatas = new QCheckBox(QStringLiteral("Palavras exatas"), this);
     caixaPalavrasExatas->setObjectName(QStringLiteral("CheckBoxPalavrasExatas"));
+    caixaPesquisarAoDigitar = new QCheckBox(QStringLiteral("Pesquisar ao digitar"), this);
+    caixaPesquisarAoDigitar->setObjectName(QStringLiteral("CheckBoxPesquisarAoDigitar"));
+    caixaPesquisarAoDigitar->setChecked(opcoes_.getPesquisarAoDigitar());
+    pausaDigitacao = new QTimer(this);
+    pausaDigitacao->setSingleShot(true);
+    pausaDigitacao->setInterval(kPausaDigitacaoMs);
 
     barraCapitulos_ = new TBarraCapitulos(QStringLiteral("PopupMenuBuscaGeral"), this);
     barraCapitulos_->setObjectName(QStringLiteral("ToolBarPesquisa"));
@@ -63,6 +76,7 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     topo->addWidget(botaoPesquisar);
     topo->addWidget(caixaTodasPalavras);
     topo->addWidget(caixaPalavrasExatas);
+    topo->addWidget(caixaPesquisarAoDigitar);
     auto* corpo = new QHBoxLayout;
     corpo->setSpacing(2);
     corpo->addWidget(barraCapitulos_);
@@ -72,11 +86,26 @@ TAbaBuscaGeral::TAbaBuscaGeral(BInterfaceSintomas& interfaceSintomas, TBarraStat
     layout->addLayout(topo);
     layout->addLayout(corpo, 1);
 
-    connect(campoPesquisa, &QLineEdit::textChanged, this,
-            [this](const QString& texto) { botaoPesquisar->setEnabled(!soBrancos(texto)); });
+    connect(campoPesquisa, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        botaoPesquisar->setEnabled(!soBrancos(texto));
+        agendarPesquisa();
+    });
     auto executar = [this] { TDialogos::protegido([this] { pesquisar(); }); };
     connect(campoPesquisa, &QLineEdit::returnPressed, this, executar);
     connect(botaoPesquisar, &QPushButton::clicked, this, executar);
+    connect(caixaTodasPalavras, &QCheckBox::toggled, this, [this] { agendarPesquisa(); });
+    connect(caixaPalavrasExatas, &QCheckBox::toggled, this, [this] { agendarPesquisa(); });
+    connect(caixaPesquisarAoDigitar, &QCheckBox::toggled, this, [this](bool ligada) {
+        opcoes_.setPesquisarAoDigitar(ligada);
+        if (ligada) {
+            prepararAoDigitar();
+            agendarPesquisa();
+        } else {
+            pausaDigitacao->stop();
+        }
+    });
+    connect(pausaDigitacao, &QTimer::timeout, this,
+            [this] { TDialogos::protegido([this] { executarPesquisa(true); }); });
     connect(barraCapitulos_, &TBarraCapitulos::marcacaoMudou, this, [this] { preencherLista(); });
     connect(listaSintomas, &TListaSintomas::mostrarSintomaPedido, this, &TAbaBuscaGeral::mostrarSintomaPedido);
 }
@@ -87,6 +116,20 @@ void TAbaBuscaGeral::construir() {
     BRepertorio& repertorio = interface_.repertorioAtivo();
     barraCapitulos_->definirFiltro(&repertorio.getFiltroSintomas());
     barraCapitulos_->construir(repertorio.getTiposSintomas());
+    prepararAoDigitar();
+}
+
+void TAbaBuscaGeral::prepararAoDigitar() {
+    if (!caixaPesquisarAoDigitar->isChecked() || !interface_.temRepertorioAtivo()) return;
+    // Room for a result of every symptom (what one letter finds), made now rather than at a key.
+    const auto linhas = static_cast<std::size_t>(interface_.repertorioAtivo().getSintomas().numeroItens());
+    for (std::vector<const BSintoma*>* v : {&achados_, &resultado_}) {
+        if (v->capacity() >= linhas) continue;
+        std::vector<const BSintoma*> novo(linhas);
+        novo.assign(v->begin(), v->end());
+        v->swap(novo);
+    }
+    listaSintomas->modelo().reservar(linhas);
 }
 
 void TAbaBuscaGeral::textosMudaram() {
@@ -104,10 +147,21 @@ void TAbaBuscaGeral::mostrarEtapa(std::string_view texto) {
     barra_.repaint();
 }
 
+void TAbaBuscaGeral::agendarPesquisa() {
+    if (caixaPesquisarAoDigitar->isChecked() && !soBrancos(campoPesquisa->text())) pausaDigitacao->start();
+}
+
 void TAbaBuscaGeral::pesquisar() {
+    pausaDigitacao->stop();
+    executarPesquisa(false);
+}
+
+void TAbaBuscaGeral::executarPesquisa(bool aoDigitar) {
     const QString texto = campoPesquisa->text();
     if (const QString fora = caracteresForaCp1252(texto); !fora.isEmpty()) {
-        TDialogos::mostrarMensagem(textoUi(msg::kPesquisaCaractereInvalido).replace(QStringLiteral("%s"), fora));
+        const QString mensagem = textoUi(msg::kPesquisaCaractereInvalido).replace(QStringLiteral("%s"), fora);
+        if (aoDigitar) barra_.setTextoPainel(1, mensagem);
+        else TDialogos::mostrarMensagem(mensagem);
         return;
     }
     if (soBrancos(texto)) return;
@@ -116,35 +170,44 @@ void TAbaBuscaGeral::pesquisar() {
     const bool exatas = caixaPalavrasExatas->isChecked();
     BRepertorio& repertorio = interface_.repertorioAtivo();
     bool concluida = false;
+    std::string recusa;  // while typing: the message of a query the search refused
     TOperacaoStatus::executar(TOperacaoStatus::Operacao::BuscaPalavras, barra_, [&] {
         mostrarEtapa(msg::kLimpandoPesquisa);
         limparLista();
         mostrarEtapa(msg::kPesquisandoPalavras);
-        std::list<const BSintoma*> achados;
         try {
-            BBuscaSintomas(&repertorio).buscar(achados, consulta, todas, exatas);
-        } catch (...) {
+            BBuscaSintomas busca(&repertorio);
+            busca.setOperadores(true);
+            busca.buscar(achados_, consulta, todas, exatas);
+        } catch (const BExcecao& e) {
             // A query the search refuses leaves the last result as it was.
+            preencherLista();
+            if (!aoDigitar) throw;
+            recusa = e.getMensagem();
+            return;
+        } catch (...) {
             preencherLista();
             throw;
         }
-        resultado_.assign(achados.begin(), achados.end());
+        resultado_.swap(achados_);
         mostrarEtapa(msg::kPreenchendoLista);
         preencherLista();
         concluida = true;
     });
-    if (!concluida) return;
+    if (!concluida) {
+        if (!recusa.empty()) barra_.setTextoPainel(1, deCp1252(recusa));
+        return;
+    }
     barra_.setTextoPainel(0, QString());
     barra_.setTextoPainel(1, textoUi(msg::kItensEncontrados) + QString::number(resultado_.size()));
+    emit pesquisaConcluida(texto);
 }
 
 void TAbaBuscaGeral::limparLista() { listaSintomas->modelo().limpar(); }
 
 void TAbaBuscaGeral::preencherLista() {
     const BRepertorio& repertorio = interface_.repertorioAtivo();
-    std::vector<TModeloSintomas::Linha> linhas;
-    linhas.reserve(resultado_.size());
-    for (const BSintoma* sintoma : resultado_)
-        if (!repertorio.ocultaSintoma(*sintoma)) linhas.push_back({sintoma, 0});
-    listaSintomas->modelo().definirLinhas(repertorio, std::move(linhas));
+    listaSintomas->modelo().definirSintomas(repertorio, resultado_, [&repertorio](const TModeloSintomas::Linha& l) {
+        return !repertorio.ocultaSintoma(*l.sintoma);
+    });
 }

@@ -1,12 +1,14 @@
 #include "ui/TAbaResultados.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -16,10 +18,14 @@
 #include "analysis/BInterfaceSintomas.h"
 #include "analysis/BRepertorizacao.h"
 #include "model/BExcecao.h"
+#include "model/BRepertorio.h"
+#include "reports/BGraficoAnalise.h"
 #include "reports/BPaginaAnalise.h"
 #include "ui/Componentes.h"
+#include "ui/ConversaoQt.h"
 #include "ui/TDialogos.h"
 #include "ui/TFormFiltroAnalise.h"
+#include "ui/TGraficoResultados.h"
 #include "ui/TNavegador.h"
 #include "ui/TPdfNavegador.h"
 
@@ -41,8 +47,26 @@ TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QStr
     numeroLinhas->setObjectName(QStringLiteral("CSpinEditNumItens"));
     numeroLinhas->setRange(0, 99999);
     numeroLinhas->setValue(20);
-    navegadorResultados = new TNavegador(this);
+    vistas = new QStackedWidget(this);
+    vistas->setObjectName(QStringLiteral("PanelVistasResultados"));
+    navegadorResultados = new TNavegador(vistas);
     navegadorResultados->setObjectName(QStringLiteral("CppWebBrowserResultados"));
+    graficoResultados = new TGraficoResultados(vistas);
+    vistas->addWidget(navegadorResultados);
+    vistas->addWidget(graficoResultados);
+    ActionResultadosTabela =
+        novaAcao(this, "ActionResultadosTabela", QStringLiteral("Tabela"), QStringLiteral("resultados-tabela"));
+    ActionResultadosTabela->setToolTip(QStringLiteral("Tabela: os resultados em uma tabela"));
+    ActionResultadosGrafico =
+        novaAcao(this, "ActionResultadosGrafico", QStringLiteral("Gráfico"), QStringLiteral("resultados-grafico"));
+    ActionResultadosGrafico->setToolTip(QStringLiteral("Gráfico: os resultados em um gráfico de barras"));
+    auto* grupoVistas = new QActionGroup(this);
+    grupoVistas->setExclusive(true);
+    for (QAction* acao : {ActionResultadosTabela, ActionResultadosGrafico}) {
+        acao->setCheckable(true);
+        grupoVistas->addAction(acao);
+    }
+    ActionResultadosTabela->setChecked(true);
     // The tool bar has a row of its own, so that every command fits a narrow window.
     barraResultados->setToolButtonStyle(Qt::ToolButtonIconOnly);
     auto* controles = new QHBoxLayout;
@@ -55,16 +79,20 @@ TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QStr
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(barraResultados);
     layout->addLayout(controles);
-    layout->addWidget(navegadorResultados, 1);
+    layout->addWidget(vistas, 1);
 
     ActionImprimirAnalise = novaAcao(this, "ActionImprimirAnalise", QStringLiteral("Imprimir"), QStringLiteral("imprimir"));
     ActionSalvarPdfAnalise = novaAcao(this, "ActionSalvarPdfAnalise", QStringLiteral("Salvar PDF..."));
     ActionSalvarPdfAnalise->setToolTip(QStringLiteral("Salvar os resultados da análise em um arquivo PDF"));
+    ActionSalvarPngAnalise = novaAcao(this, "ActionSalvarPngAnalise", QStringLiteral("Salvar PNG..."));
+    ActionSalvarPngAnalise->setToolTip(QStringLiteral("Salvar o gráfico dos resultados em uma imagem PNG"));
+    ActionSalvarPngAnalise->setEnabled(false);
     ActionSemFiltro = novaAcao(this, "ActionSemFiltro", QStringLiteral("Análise simples"), QStringLiteral("sem-filtro"));
     ActionFiltro = novaAcao(this, "ActionFiltro", QStringLiteral("Aplicar filtros"), QStringLiteral("filtro"));
     const std::vector<std::pair<QAction*, const char*>> botoes = {
         {ActionImprimirAnalise, "ToolButtonImprimirAnalise"},
         {ActionSalvarPdfAnalise, "ToolButtonSalvarPdfAnalise"},
+        {ActionSalvarPngAnalise, "ToolButtonSalvarPngAnalise"},
         {ActionSemFiltro, "ToolButtonSemFiltro"},
         {ActionFiltro, "ToolButtonFiltro"},
     };
@@ -72,10 +100,21 @@ TAbaResultados::TAbaResultados(BInterfaceSintomas& interfaceSintomas, const QStr
         barraResultados->addAction(acao);
         barraResultados->widgetForAction(acao)->setObjectName(QLatin1String(nome));
     }
+    // The view of the results, on the same row (a tool bar folds what does not fit).
+    barraResultados->addSeparator();
+    for (const auto& [acao, nome] : {std::pair{ActionResultadosTabela, "ToolButtonTabela"},
+                                     std::pair{ActionResultadosGrafico, "ToolButtonGrafico"}}) {
+        barraResultados->addAction(acao);
+        barraResultados->widgetForAction(acao)->setObjectName(QLatin1String(nome));
+    }
     conectarComando(ActionImprimirAnalise, this, [this] { ToolButtonImprimirAnaliseClick(); });
     conectarComando(ActionSalvarPdfAnalise, this, [this] {
-        TPdfNavegador::salvarComDialogo(*navegadorResultados, this, QStringLiteral("Resultados da análise.pdf"));
+        if (graficoMostrado()) graficoResultados->salvarPdfComDialogo();
+        else TPdfNavegador::salvarComDialogo(*navegadorResultados, this, QStringLiteral("Resultados da análise.pdf"));
     });
+    conectarComando(ActionSalvarPngAnalise, this, [this] { graficoResultados->salvarPngComDialogo(); });
+    conectarComando(ActionResultadosTabela, this, [this] { mostrarGrafico(false); });
+    conectarComando(ActionResultadosGrafico, this, [this] { mostrarGrafico(true); });
     conectarComando(ActionSemFiltro, this, [this] { ToolButtonSemFiltroClick(); });
     conectarComando(ActionFiltro, this, [this] { ToolButtonFiltroClick(); });
     formFiltroAnalise = new TFormFiltroAnalise(this);
@@ -104,7 +143,31 @@ void TAbaResultados::GerarPaginaAnalise() {
         return;
     }
     navegadorResultados->navegar(caminho);
+    graficoAtual_ = false;
+    if (graficoMostrado()) atualizarGrafico();
     emit paginaGerada();
+}
+
+void TAbaResultados::mostrarGrafico(bool grafico) {
+    (grafico ? ActionResultadosGrafico : ActionResultadosTabela)->setChecked(true);
+    ActionSalvarPngAnalise->setEnabled(grafico);
+    if (grafico && !graficoAtual_) atualizarGrafico();
+    vistas->setCurrentWidget(grafico ? static_cast<QWidget*>(graficoResultados) : navegadorResultados);
+}
+
+bool TAbaResultados::graficoMostrado() const { return vistas->currentWidget() == graficoResultados; }
+
+void TAbaResultados::atualizarGrafico() {
+    const BRepertorizacao& repertorizacao = interface_.obterRepertorizacao();
+    QStringList sintomas;
+    for (int i = 0; i < repertorizacao.numeroSintomas(); ++i) {
+        const BSintoma* sintoma = repertorizacao.sintoma(i);
+        const BRepertorio* repertorio = repertorizacao.getRepertorio();
+        sintomas << deCp1252(repertorio != nullptr ? repertorio->textoSintoma(sintoma) : sintoma->textoComCapitulo(", "));
+    }
+    const int ordem = escolhaOrdem->currentIndex();
+    graficoResultados->mostrar(BGraficoAnalise::barras(repertorizacao, ordem, linhasPaginaAnalise()), sintomas, ordem);
+    graficoAtual_ = true;
 }
 
 std::optional<int> TAbaResultados::linhasPaginaAnalise() const {
@@ -127,4 +190,7 @@ void TAbaResultados::ToolButtonFiltroClick() {
     if (formFiltroAnalise->executar(interface_.obterRepertorizacao())) GerarPaginaAnalise();
 }
 
-void TAbaResultados::ToolButtonImprimirAnaliseClick() { navegadorResultados->imprimirComDialogo(); }
+void TAbaResultados::ToolButtonImprimirAnaliseClick() {
+    if (graficoMostrado()) graficoResultados->imprimirComDialogo();
+    else navegadorResultados->imprimirComDialogo();
+}

@@ -16,14 +16,14 @@ QString& ultimaPasta() {
     return pasta;
 }
 
-}  // namespace
-
-QString TArquivoPdf::escolher(QWidget* dono, const QString& nomeSugerido) {
-    QFileDialog dialogo(dono, QStringLiteral("Salvar PDF"), ultimaPasta(), QStringLiteral("Documentos PDF (*.pdf)"));
-    dialogo.setObjectName(QStringLiteral("SaveDialogPdf"));
+// The save dialog (named nome) for a file of the filter; the suffix is added to a name without one.
+QString escolherArquivo(QWidget* dono, const QString& titulo, const QString& filtro, const QString& sufixo,
+                        const QString& nome, const QString& nomeSugerido) {
+    QFileDialog dialogo(dono, titulo, ultimaPasta(), filtro);
+    dialogo.setObjectName(nome);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
-    dialogo.setDefaultSuffix(QStringLiteral("pdf"));
+    dialogo.setDefaultSuffix(sufixo);
     // Replacing a file is confirmed below, through the program's own message box.
     dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     dialogo.selectFile(nomeSugerido);
@@ -31,7 +31,7 @@ QString TArquivoPdf::escolher(QWidget* dono, const QString& nomeSugerido) {
     const QStringList escolhidos = dialogo.selectedFiles();
     if (escolhidos.isEmpty() || escolhidos.front().isEmpty()) return {};
     QString caminho = escolhidos.front();
-    if (QFileInfo(caminho).suffix().isEmpty()) caminho += QStringLiteral(".pdf");
+    if (QFileInfo(caminho).suffix().isEmpty()) caminho += QLatin1Char('.') + sufixo;
     const QFileInfo arquivo(caminho);
     if (arquivo.exists()) {
         const auto resposta = TDialogos::mensagem(
@@ -41,4 +41,16 @@ QString TArquivoPdf::escolher(QWidget* dono, const QString& nomeSugerido) {
     }
     ultimaPasta() = arquivo.absolutePath();
     return caminho;
+}
+
+}  // namespace
+
+QString TArquivoPdf::escolher(QWidget* dono, const QString& nomeSugerido) {
+    return escolherArquivo(dono, QStringLiteral("Salvar PDF"), QStringLiteral("Documentos PDF (*.pdf)"),
+                           QStringLiteral("pdf"), QStringLiteral("SaveDialogPdf"), nomeSugerido);
+}
+
+QString TArquivoPdf::escolherPng(QWidget* dono, const QString& nomeSugerido) {
+    return escolherArquivo(dono, QStringLiteral("Salvar PNG"), QStringLiteral("Imagens PNG (*.png)"),
+                           QStringLiteral("png"), QStringLiteral("SaveDialogPng"), nomeSugerido);
 }

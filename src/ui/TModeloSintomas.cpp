@@ -28,6 +28,25 @@ struct Chave {
     std::uint32_t posicao;
 };
 
+// Buffers of every sort, kept between sorts: a list of 100,000 rows is sorted at every selection.
+std::vector<Chave>& chavesOrdenacao() {
+    static std::vector<Chave> chaves;
+    return chaves;
+}
+std::vector<Chave>& auxiliarOrdenacao() {
+    static std::vector<Chave> auxiliar;
+    return auxiliar;
+}
+
+// Gives v room for n elements, every page of it written once, keeping its elements.
+template <typename T>
+void prepararVetor(std::vector<T>& v, std::size_t n) {
+    if (v.capacity() >= n) return;
+    std::vector<T> novo(n);
+    novo.assign(v.begin(), v.end());
+    v.swap(novo);
+}
+
 void ordenarPorChave(std::vector<Chave>& chaves, std::vector<Chave>& auxiliar) {
     auxiliar.resize(chaves.size());
     static std::vector<std::uint32_t> contagem(1u << 16);
@@ -57,6 +76,28 @@ void TModeloSintomas::definirLinhas(const BRepertorio& repertorio, std::vector<L
     ordenarLinhas();
     aplicarFiltro();
     endResetModel();
+}
+
+void TModeloSintomas::definirSintomas(const BRepertorio& repertorio, const std::vector<const BSintoma*>& sintomas,
+                                      Filtro filtro) {
+    beginResetModel();
+    if (repertorio_ != &repertorio) textosCapitulos_.clear();
+    repertorio_ = &repertorio;
+    todas_.clear();
+    todas_.reserve(sintomas.size());
+    for (const BSintoma* sintoma : sintomas) todas_.push_back({sintoma, 0});
+    filtro_ = std::move(filtro);
+    ordenarLinhas();
+    aplicarFiltro();
+    endResetModel();
+}
+
+void TModeloSintomas::reservar(std::size_t linhas) {
+    prepararVetor(todas_, linhas);
+    prepararVetor(ordenadas_, linhas);
+    prepararVetor(visiveis_, linhas);
+    prepararVetor(chavesOrdenacao(), linhas);
+    prepararVetor(auxiliarOrdenacao(), linhas);
 }
 
 void TModeloSintomas::filtrar(Filtro filtro) {
@@ -103,16 +144,20 @@ void TModeloSintomas::aplicarFiltro() {
 void TModeloSintomas::ordenarLinhas() {
     if (repertorio_ == nullptr || todas_.size() < 2) return;
     const BOrdemSintomas& ordem = ordemAtual(*repertorio_);
-    // Buffers kept between sorts: a list of 100,000 rows is sorted at every selection.
-    static std::vector<Chave> chaves;
-    static std::vector<Chave> auxiliar;
-    static std::vector<Linha> ordenadas;
+    std::vector<Chave>& chaves = chavesOrdenacao();
     chaves.resize(todas_.size());
+    // Neighbouring rows mostly share their chapter: its position is looked up again only when it changes.
+    const BTipoSintoma* capitulo = nullptr;
+    std::uint32_t posicaoCapitulo = static_cast<std::uint32_t>(ordem.posicaoCapitulo(nullptr));
     for (std::size_t i = 0; i < todas_.size(); ++i) {
         const Linha& l = todas_[i];
         std::uint64_t valor = 0;
         if (coluna_ == kCapitulo) {
-            valor = static_cast<std::uint32_t>(ordem.posicaoCapitulo(l.sintoma->tipoSintoma()));
+            if (const BTipoSintoma* deste = l.sintoma->tipoSintoma(); deste != capitulo) {
+                capitulo = deste;
+                posicaoCapitulo = static_cast<std::uint32_t>(ordem.posicaoCapitulo(deste));
+            }
+            valor = posicaoCapitulo;
         } else {
             const auto texto = static_cast<std::uint32_t>(ordem.posicaoSintoma(*l.sintoma));
             // Higher grade first: the grade's distance below the largest int leads the key.
@@ -123,10 +168,10 @@ void TModeloSintomas::ordenarLinhas() {
         }
         chaves[i] = {valor, static_cast<std::uint32_t>(i)};
     }
-    ordenarPorChave(chaves, auxiliar);
-    ordenadas.clear();
-    for (const Chave& c : chaves) ordenadas.push_back(todas_[c.posicao]);
-    todas_.swap(ordenadas);
+    ordenarPorChave(chaves, auxiliarOrdenacao());
+    ordenadas_.clear();
+    for (const Chave& c : chaves) ordenadas_.push_back(todas_[c.posicao]);
+    todas_.swap(ordenadas_);
 }
 
 const BSintoma* TModeloSintomas::sintoma(int linha) const {

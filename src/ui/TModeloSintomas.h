@@ -38,9 +38,16 @@ public:
     // Replaces the rows by linhas (symptoms of the repertory, which must outlive them or the next
     // call), sorts them by the sort key and shows those the filter passes.
     void definirLinhas(const BRepertorio& repertorio, std::vector<Linha> linhas, Filtro filtro = {});
+    // The same with the symptoms as rows of grade 0, in storage kept from one call to the next (a
+    // list refilled at every key typed allocates nothing new).
+    void definirSintomas(const BRepertorio& repertorio, const std::vector<const BSintoma*>& sintomas,
+                         Filtro filtro = {});
     // Shows the rows the new filter passes, in the present order (nothing is sorted again).
     void filtrar(Filtro filtro);
     void limpar();
+    // Room for up to linhas rows made ahead, its memory written once, so that a large fill later
+    // (one per key typed) does not wait for the system to hand memory over.
+    void reservar(std::size_t linhas);
 
     // The sort key; a new key sorts the rows again (stable from their present order).
     int colunaOrdenacao() const { return coluna_; }
@@ -74,6 +81,7 @@ private:
     int coluna_;
     const BRepertorio* repertorio_ = nullptr;
     std::vector<Linha> todas_;
+    std::vector<Linha> ordenadas_;  // the rows in their new order while sorting, then swapped with todas_
     std::vector<std::uint32_t> visiveis_;  // positions in todas_ of the shown rows
     Filtro filtro_;
     mutable QHash<const BTipoSintoma*, QString> textosCapitulos_;

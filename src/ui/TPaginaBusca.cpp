@@ -8,6 +8,7 @@
 #include "analysis/BInterfaceSintomas.h"
 #include "model/BRepertorio.h"
 #include "model/Mensagens.h"
+#include "settings/BConfiguracoes.h"
 #include "ui/Componentes.h"
 #include "ui/ConversaoQt.h"
 #include "ui/TAbaBuscaGeral.h"
@@ -15,7 +16,8 @@
 #include "ui/TAbaExpressoes.h"
 #include "ui/TDialogos.h"
 
-TPaginaBusca::TPaginaBusca(BInterfaceSintomas& interfaceSintomas, BConfiguracoes&, TBarraStatus& barra, QWidget* pai)
+TPaginaBusca::TPaginaBusca(BInterfaceSintomas& interfaceSintomas, BConfiguracoes& configuracoes, TBarraStatus& barra,
+                           QWidget* pai)
     : QWidget(pai), interface_(interfaceSintomas) {
     setObjectName(QStringLiteral("PanelBusca"));
     cabecalho = novoCabecalho("PanelLabelBusca", this);
@@ -27,7 +29,7 @@ TPaginaBusca::TPaginaBusca(BInterfaceSintomas& interfaceSintomas, BConfiguracoes
     sinonimos_->setObjectName(QStringLiteral("TabSheetExpressoes"));
     entidades_ = new TAbaExpressoes(TAbaExpressoes::Tipo::EntidadesClinicas, interfaceSintomas, barra, abas);
     entidades_->setObjectName(QStringLiteral("TabSheetEntidadesClinicas"));
-    geral_ = new TAbaBuscaGeral(interfaceSintomas, barra, abas);
+    geral_ = new TAbaBuscaGeral(interfaceSintomas, barra, configuracoes.opcoes(), abas);
     geral_->setObjectName(QStringLiteral("TabSheetBuscaGeral"));
     abas->addTab(tematica_, QStringLiteral("Busca temática"));
     abas->addTab(sinonimos_, QStringLiteral("Sinônimos correlatos"));

@@ -134,9 +134,15 @@ TEST_F(BBuscaSintomasTest, QueriesInEveryMode) {
         {"   ", false, true, {130, 131, 140, 141}},
         {"", false, false, kTodos},
     };
+    // The vector form finds the same, in storage that it reuses.
+    std::vector<const BSintoma*> vetor{rep.sintomaPorId(90)};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.consulta) + (c.todas ? " todas" : "") + (c.exatas ? " exatas" : ""));
         EXPECT_EQ(buscar(cp(c.consulta), c.todas, c.exatas), c.ids);
+        BBuscaSintomas(&rep).buscar(vetor, cp(c.consulta), c.todas, c.exatas);
+        std::vector<int> ids;
+        for (const BSintoma* s : vetor) ids.push_back(s->getId());
+        EXPECT_EQ(ids, c.ids);
     }
 }
 
@@ -194,6 +200,9 @@ TEST_F(BBuscaSintomasTest, TextsLongerThanTheSearchSupportsAreRefused) {
     EXPECT_EQ(erroDe([&] { busca.buscar(resultado, "dor", true, false); }),
               cp("Texto muito longo para a pesquisa (sintoma 160): a pesquisa aceita até 999 caracteres."));
     EXPECT_EQ(resultado.size(), 1u);  // left as it was
+    std::vector<const BSintoma*> vetor{rep.sintomaPorId(100)};
+    EXPECT_THROW(busca.buscar(vetor, "dor", true, false), BExcecaoValorInvalido);
+    EXPECT_TRUE(vetor.empty());
     rep.subrubricas(0).itemPorId(5)->setTextoPortugues(std::string(1000, 'y'));
     EXPECT_EQ(erroDe([&] { busca.buscar(resultado, "sono", false, false); }),
               cp("Texto muito longo para a pesquisa (subrubrica 5): a pesquisa aceita até 999 caracteres."));
@@ -275,6 +284,90 @@ TEST_F(BBuscaSintomasTest, EachRepertoryIsSearchedOnItsOwn) {
     EXPECT_EQ(buscar("condor", false, false), (std::vector<int>{120}));
 }
 
+// Prefix and exclusion: the fixture also holds 170 "nauseas pos-parto" and 180 "parto".
+class BBuscaSintomasOperadoresTest : public BBuscaSintomasTest {
+protected:
+    void SetUp() override {
+        BBuscaSintomasTest::SetUp();
+        RepertorioExemplo r(rep);
+        BTipoSintoma* geral = rep.getTiposSintomas().itemPorId(2);
+        r.sintoma(170, r.rubrica(18, geral, "Nausea", cp("Náuseas")), {r.subrubrica(0, 6, "postpartum", cp("pós-parto"))});
+        r.sintoma(180, r.rubrica(19, geral, "Labour", "Parto"));
+    }
+
+    std::vector<int> comOperadores(const std::string& consulta, bool todas, bool exatas, bool operadores = true) {
+        BBuscaSintomas busca(&rep);
+        busca.setOperadores(operadores);
+        std::list<const BSintoma*> resultado;
+        busca.buscar(resultado, consulta, todas, exatas);
+        std::vector<int> ids;
+        for (const BSintoma* s : resultado) ids.push_back(s->getId());
+        return ids;
+    }
+};
+
+TEST_F(BBuscaSintomasOperadoresTest, PrefixesAndExclusionsInEveryMode) {
+    struct Caso {
+        const char* consulta;  // UTF-8
+        bool todas;
+        bool exatas;
+        std::vector<int> ids;
+    };
+    const Caso casos[] = {
+        // A prefix takes the whole word too ("dor") and the words it begins ("dores"), never a
+        // word that only holds it ("condor"), in both modes.
+        {"dor*", false, false, {90, 100, 101, 110, 131, 160}},
+        {"dor*", false, true, {90, 100, 101, 110, 131, 160}},
+        {"dor*", true, true, {90, 100, 101, 110, 131, 160}},
+        {"DOR* cabe*", true, false, {100, 101, 131, 160}},
+        {"dores cabe*", false, true, {100, 101, 110, 130, 131, 141, 160}},
+        {"nause*", false, false, {170}},
+        // An exclusion is taken as the mode takes a word: a part of a word, or a whole word.
+        {"dor -cabeca", false, false, {90, 110, 120}},
+        {"dor -cabeca", false, true, {90}},
+        {"dor -cabe", false, false, {90, 110, 120}},
+        {"dor -cabe", false, true, {90, 100, 101, 131, 160}},
+        {"dor -cabe*", false, true, {90}},
+        {"dor* -dores", true, false, {90, 100, 101, 131, 160}},
+        {"dor cabeca -noite -tossir", true, false, {100, 160}},
+        // Exclusions alone: every line that does not hold them.
+        {"-dor", false, false, {130, 140, 141, 170, 180}},
+        {"-dor", false, true, {110, 120, 130, 140, 141, 170, 180}},
+        {"-dor -sono", true, false, {130, 170, 180}},
+        // A phrase: positive (still found only within one rubric or subrubric), or excluded.
+        {"\"dor de\" -noite", true, false, {100}},
+        {"cabeca -\"dor de cabeca\"", false, false, {130, 131, 141}},
+        // Inside quotes and inside a word, "*" and "-" are text.
+        {"\"dor*\"", false, false, {}},
+        {"\"nause*\" dores", false, false, {110}},
+        {"\"-dor\" sono", false, false, {140, 141}},
+        {"pós-parto", false, true, {170}},
+        {"pós-*", false, false, {170}},
+        {"parto*", false, false, {180}},  // the hyphen joins "pos-parto" into one word
+        {"-pós-parto parto", false, false, {180}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.consulta) + (c.todas ? " todas" : "") + (c.exatas ? " exatas" : ""));
+        EXPECT_EQ(comOperadores(cp(c.consulta), c.todas, c.exatas), c.ids);
+    }
+}
+
+// Queries without operators find what the search without them finds, in every mode; and the
+// operators count only when asked for.
+TEST_F(BBuscaSintomasOperadoresTest, QueriesWithoutOperatorsAreUnchanged) {
+    for (const char* consulta : {"-", "*", "dor - cabeca", "dor * cabeca", "\"dor*\"", "\"-dor\"", "pós-parto",
+                                 "a*b", "dor- cabeca", "\"dor de\"", "   ", ""}) {
+        for (int modo = 0; modo < 4; ++modo) {
+            SCOPED_TRACE(std::string(consulta) + " mode " + std::to_string(modo));
+            EXPECT_EQ(comOperadores(cp(consulta), modo & 1, modo & 2), comOperadores(cp(consulta), modo & 1, modo & 2, false));
+        }
+    }
+    EXPECT_EQ(comOperadores("-", false, false), (std::vector<int>{170}));
+    EXPECT_EQ(comOperadores("dor*", true, false, false), (std::vector<int>{}));
+    EXPECT_EQ(comOperadores("dor -cabeca", true, false, false), (std::vector<int>{}));
+    EXPECT_EQ(comOperadores("-dor", false, false, false), (std::vector<int>{}));
+}
+
 // The search as plainly described, without any shortcut: pre-selection by rubric and subrubric IDs,
 // then the full text of every candidate composed and tested.
 std::vector<int> buscaDireta(const BRepertorio& rep, std::string consulta, bool todas, bool exatas) {
@@ -307,6 +400,68 @@ std::vector<int> buscaDireta(const BRepertorio& rep, std::string consulta, bool 
         normalizar(completo);
         const bool passa = todas ? (exatas ? todasPalavrasExatas(completo, consulta) : todasPalavras(completo, consulta))
                                  : (exatas ? algumaPalavraExata(completo, consulta) : true);
+        if (passa) ids.push_back(s->getId());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// A word of a query with operators, as the random queries are made.
+struct ItemDireto {
+    std::string texto;  // normalised
+    bool prefixo = false;
+    bool exclusao = false;
+};
+
+// The search with operators as plainly described: the lines whose rubric or some subrubric holds a
+// positive word (every line when there is none) whose full text holds the positive words as the
+// mode asks and none of the excluded ones.
+std::vector<int> buscaDiretaOperadores(const BRepertorio& rep, const std::vector<ItemDireto>& itens, bool todas,
+                                       bool exatas) {
+    auto normalizar = [](std::string t) {
+        removerAcentos(t);
+        paraMinusculas(t);
+        return t;
+    };
+    auto tem = [exatas](const std::string& texto, const ItemDireto& item) {
+        if (item.prefixo) return contemInicioPalavra(texto, item.texto);
+        return exatas ? contemPalavra(texto, item.texto) : texto.find(item.texto) != std::string::npos;
+    };
+    bool positivas = false;
+    for (const ItemDireto& item : itens) positivas |= !item.exclusao;
+    auto marcar = [&](const auto& lista) {
+        std::set<int> ids;
+        for (const auto& no : lista) {
+            std::string t = no->getTexto();
+            aparar(t);
+            t = normalizar(t);
+            for (const ItemDireto& item : itens)
+                if (!item.exclusao && t.find(item.texto) != std::string::npos) ids.insert(no->getId());
+        }
+        return ids;
+    };
+    const std::set<int> rubricas = marcar(rep.getRubricas());
+    std::vector<std::set<int>> niveis;
+    for (int k = 0; k < rep.numeroNiveis() - 1; ++k) niveis.push_back(marcar(rep.subrubricas(k)));
+    std::vector<int> ids;
+    for (const auto& s : rep.getSintomas()) {
+        bool candidato = !positivas || rubricas.count(s->idRubrica()) > 0;
+        for (int k = 0; k < static_cast<int>(niveis.size()); ++k)
+            candidato = candidato || niveis[static_cast<std::size_t>(k)].count(s->idSubrubrica(k)) > 0;
+        if (!candidato) continue;
+        const std::string completo = normalizar(s->textoCompleto(" "));
+        bool excluida = false;
+        bool todasTem = true;
+        bool algumaTem = false;
+        for (const ItemDireto& item : itens) {
+            const bool t = tem(completo, item);
+            if (item.exclusao) excluida |= t;
+            else {
+                todasTem = todasTem && t;
+                algumaTem = algumaTem || t;
+            }
+        }
+        const bool passa = !excluida && (!positivas || (todas ? todasTem : algumaTem));
         if (passa) ids.push_back(s->getId());
     }
     std::sort(ids.begin(), ids.end());
@@ -346,6 +501,33 @@ TEST(BBuscaSintomasAleatoriaTest, FindsWhatThePlainDescriptionFinds) {
         for (int i = 0; i < n; ++i) {
             q += pedacos[static_cast<std::size_t>(sorteio(static_cast<int>(pedacos.size())))];
             if (sorteio(3)) q += ' ';
+        }
+        return q;
+    };
+
+    std::mt19937 aleatorioOperadores(20240923);
+    auto sorteioOperadores = [&](int n) { return static_cast<int>(aleatorioOperadores() % static_cast<unsigned>(n)); };
+    const std::vector<std::string> itensTexto = {"dor", "cabeca", cp("Cabeça"), "de", "a", "noite", "or", "x",
+                                                 "condor", "dor de", "de cabeca", "dor-cabeca", "(dor"};
+    auto consultaComOperadores = [&](std::vector<ItemDireto>& itens) {
+        std::string q;
+        const int n = 1 + sorteioOperadores(4);
+        for (int i = 0; i < n; ++i) {
+            ItemDireto item;
+            const std::string& texto = itensTexto[static_cast<std::size_t>(sorteioOperadores(static_cast<int>(itensTexto.size())))];
+            const bool frase = texto.find(' ') != std::string::npos;
+            item.exclusao = sorteioOperadores(3) == 0;
+            item.prefixo = !frase && sorteioOperadores(3) == 0;
+            if (i == n - 1 && !item.prefixo && std::none_of(itens.begin(), itens.end(), [](const ItemDireto& t) {
+                    return t.prefixo || t.exclusao;
+                }))
+                item.exclusao = true;  // at least one operator
+            if (!q.empty()) q += sorteioOperadores(4) == 0 ? "  " : " ";
+            q += std::string(item.exclusao ? "-" : "") + (frase ? "\"" + texto + "\"" : texto) + (item.prefixo ? "*" : "");
+            item.texto = texto;
+            removerAcentos(item.texto);
+            paraMinusculas(item.texto);
+            itens.push_back(std::move(item));
         }
         return q;
     };
@@ -392,11 +574,33 @@ TEST(BBuscaSintomasAleatoriaTest, FindsWhatThePlainDescriptionFinds) {
                 const bool exatas = modo & 2;
                 SCOPED_TRACE("repertory " + std::to_string(repertorio) + " query [" + consulta + "] mode " +
                              std::to_string(modo));
+                const std::vector<int> esperado = buscaDireta(rep, consulta, todas, exatas);
+                // With the operators on too: these queries hold none.
+                for (const bool operadores : {false, true}) {
+                    busca.setOperadores(operadores);
+                    std::list<const BSintoma*> achados;
+                    busca.buscar(achados, consulta, todas, exatas);
+                    std::vector<int> ids;
+                    for (const BSintoma* s : achados) ids.push_back(s->getId());
+                    ASSERT_EQ(ids, esperado) << "operators " << operadores;
+                }
+            }
+        }
+        // Queries with at least one prefix or exclusion, from their own generator.
+        for (int i = 0; i < 250; ++i) {
+            std::vector<ItemDireto> itens;
+            const std::string consulta = consultaComOperadores(itens);
+            for (int modo = 0; modo < 4; ++modo) {
+                const bool todas = modo & 1;
+                const bool exatas = modo & 2;
+                SCOPED_TRACE("repertory " + std::to_string(repertorio) + " query [" + consulta + "] mode " +
+                             std::to_string(modo));
+                busca.setOperadores(true);
                 std::list<const BSintoma*> achados;
                 busca.buscar(achados, consulta, todas, exatas);
                 std::vector<int> ids;
                 for (const BSintoma* s : achados) ids.push_back(s->getId());
-                ASSERT_EQ(ids, buscaDireta(rep, consulta, todas, exatas));
+                ASSERT_EQ(ids, buscaDiretaOperadores(rep, itens, todas, exatas));
             }
         }
     }

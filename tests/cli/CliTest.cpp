@@ -122,6 +122,13 @@ TEST_F(CliTest, EachCommandPrintsItsRecords) {
         // Words in double quotes are one phrase: running from one subrubric into the next, it finds
         // nothing (the two words apart find 11 and 12).
         {{"buscar", "\"night alone\""}, "encontrados\t0\n"},
+        // Prefix and exclusion only with --operadores; without it "nig*" and "-alone" are text.
+        {{"buscar", "--operadores", "nig*"}, "encontrados\t2\n11\tMind\tFEAR, night\n12\tMind\tFEAR, night, alone\n"},
+        {{"buscar", "--todas", "nig*"}, "encontrados\t0\n"},
+        {{"buscar", "--operadores", "--todas", "fear", "-alone"},
+         "encontrados\t2\n10\tMind\tFEAR\n11\tMind\tFEAR, night\n"},
+        {{"buscar", "--todas", "fear", "-alone"}, "encontrados\t0\n"},
+        {{"buscar", "--operadores", "--exatas", "-", "pai*"}, "encontrados\t2\n13\tHead\tPAIN\n14\tHead\tPAIN, morning\n"},
         {{"repertorizar", "10", "13"},
          "#\tabreviatura\tnome latino\ttotal\tsintomas\t[Mind] FEAR\t[Head] PAIN\n"
          "1\tAcon.\tAconitum napellus\t5\t2\t1\t4\n2\tBell.\tBelladonna\t3\t1\t3\t0\n"
@@ -205,8 +212,8 @@ TEST_F(CliTest, EachErrorIsNamedClearly) {
          "calvindo-cli: --capitulos: capítulo desconhecido: Eye\n"
          "uso: calvindo-cli comparar [--saida PASTA] [--capitulos C,C...] ABREVIATURA...\n"},
         {{"buscar"}, 2,
-         "calvindo-cli: falta o argumento TEXTO\nuso: calvindo-cli buscar [--todas] [--exatas] [--ocultar ID,...] "
-         "TEXTO...\n"},
+         "calvindo-cli: falta o argumento TEXTO\nuso: calvindo-cli buscar [--todas] [--exatas] [--operadores] "
+         "[--ocultar ID,...] TEXTO...\n"},
         {{"definir-sinonimos", "12", "ok", "日本"}, 2,
          "calvindo-cli: O sinônimo contém caracteres que não podem ser gravados: \"??\".\n"
          "uso: calvindo-cli definir-sinonimos ID [TEXTO...]\n"},

@@ -129,6 +129,22 @@ TEST(TextoTest, ContemPalavraWordBoundaries) {
         EXPECT_EQ(contemPalavra(c.texto, c.palavra), c.esperado) << '"' << c.texto << "\" / \"" << c.palavra << '"';
 }
 
+TEST(TextoTest, ContemInicioPalavraLetsTheWordGoOn) {
+    struct Caso { const char* texto; const char* prefixo; bool esperado; };
+    const Caso casos[] = {
+        {"nauseas", "nause", true},
+        {"nause", "nause", true},               // the whole word
+        {"com (nauseas)", "nause", true},
+        {"anauseas", "nause", false},
+        {"anause, nauseas", "nause", true},     // the second occurrence starts a word
+        {"pos-parto", "parto", false},          // a hyphen joins the word
+        {"pos-parto", "pos-", true},
+        {"", "nause", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(contemInicioPalavra(c.texto, c.prefixo), c.esperado) << '"' << c.texto << "\" / \"" << c.prefixo << '"';
+}
+
 TEST(TextoTest, QueryMatchers) {
     struct Caso { const char* texto; const char* consulta; bool alguma; bool algumaExata; bool todas; bool todasExatas; };
     const Caso casos[] = {

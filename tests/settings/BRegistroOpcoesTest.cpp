@@ -20,6 +20,7 @@ int materiaMedica(const BRegistroOpcoes& o) { return o.getIdiomaMateriaMedica();
 int porNome(const BRegistroOpcoes& o) { return o.getMostrarPorNome(); }
 int abertura(const BRegistroOpcoes& o) { return o.getMostrarAbertura(); }
 int dicas(const BRegistroOpcoes& o) { return o.getMostrarDicas(); }
+int aoDigitar(const BRegistroOpcoes& o) { return o.getPesquisarAoDigitar(); }
 
 TEST(BRegistroOpcoesTest, FirstRunUsesDefaultsAndStoresThemAtExit) {
     ArquivoConfiguracoes arquivo;
@@ -34,6 +35,7 @@ TEST(BRegistroOpcoesTest, FirstRunUsesDefaultsAndStoresThemAtExit) {
         EXPECT_FALSE(opcoes.getMostrarPorNome());
         EXPECT_TRUE(opcoes.getMostrarAbertura());
         EXPECT_TRUE(opcoes.getMostrarDicas());
+        EXPECT_FALSE(opcoes.getPesquisarAoDigitar());
         EXPECT_FALSE(arquivo.existe());  // reading creates nothing
     }
     auto disco = arquivo.lerDoDisco();
@@ -41,6 +43,7 @@ TEST(BRegistroOpcoesTest, FirstRunUsesDefaultsAndStoresThemAtExit) {
         {"ActiveRepertory", "Calvindo"},       {"repertorizationLanguage", "English"},
         {"materiaMedicaSortOrder", "Abbreviation"}, {"materiaMedicaLanguage", "Latin"},
         {"showStart", "Yes"},                  {"showTips", "Yes"},
+        {"searchAsYouType", "No"},
     };
     for (const auto& [nome, valor] : esperados) {
         const QVariant guardado = disco->value(kGrupo + nome);
@@ -48,7 +51,7 @@ TEST(BRegistroOpcoesTest, FirstRunUsesDefaultsAndStoresThemAtExit) {
         EXPECT_EQ(guardado.toString(), QString::fromUtf8(valor)) << nome;
     }
     disco->beginGroup(kGrupo);
-    EXPECT_EQ(disco->childKeys().size(), 6);
+    EXPECT_EQ(disco->childKeys().size(), 7);
 }
 
 TEST(BRegistroOpcoesTest, ReadConvertsEachValue) {
@@ -79,6 +82,10 @@ TEST(BRegistroOpcoesTest, ReadConvertsEachValue) {
         {"showTips", "No", dicas, 0},
         {"showTips", "NO", dicas, 1},
         {"showTips", "Yes", dicas, 1},
+        {"searchAsYouType", "Yes", aoDigitar, 1},
+        {"searchAsYouType", "yes", aoDigitar, 0},
+        {"searchAsYouType", "No", aoDigitar, 0},
+        {"searchAsYouType", nullptr, aoDigitar, 0},
     };
     for (const auto& c : casos) {
         ArquivoConfiguracoes arquivo;
@@ -141,12 +148,12 @@ TEST(BRegistroOpcoesTest, ChangesComeBackInTheNextRun) {
         std::string repertorio;  // Windows-1252
         std::uint8_t idioma;
         std::int8_t idiomaMateriaMedica;
-        bool porNome, abertura, dicas;
+        bool porNome, abertura, dicas, aoDigitar;
     };
     const Caso casos[] = {
-        {"S\xEDntese, 9.1", 1, 1, true, false, false},
-        {"@Kent \"1877\"", 0, 0, false, true, false},
-        {"Murphy\\3", 1, -1, true, false, true},
+        {"S\xEDntese, 9.1", 1, 1, true, false, false, true},
+        {"@Kent \"1877\"", 0, 0, false, true, false, false},
+        {"Murphy\\3", 1, -1, true, false, true, true},
     };
     for (const auto& c : casos) {
         ArquivoConfiguracoes arquivo;
@@ -160,6 +167,7 @@ TEST(BRegistroOpcoesTest, ChangesComeBackInTheNextRun) {
             opcoes.setMostrarPorNome(c.porNome);
             opcoes.setMostrarAbertura(c.abertura);
             opcoes.setMostrarDicas(c.dicas);
+            opcoes.setPesquisarAoDigitar(c.aoDigitar);
         }
         auto disco = arquivo.lerDoDisco();
         BRegistroOpcoes opcoes(*disco);
@@ -170,6 +178,7 @@ TEST(BRegistroOpcoesTest, ChangesComeBackInTheNextRun) {
         EXPECT_EQ(opcoes.getMostrarPorNome(), c.porNome) << c.repertorio;
         EXPECT_EQ(opcoes.getMostrarAbertura(), c.abertura) << c.repertorio;
         EXPECT_EQ(opcoes.getMostrarDicas(), c.dicas) << c.repertorio;
+        EXPECT_EQ(opcoes.getPesquisarAoDigitar(), c.aoDigitar) << c.repertorio;
     }
     // Stored as Unicode text, readable by any other tool.
     ArquivoConfiguracoes arquivo;

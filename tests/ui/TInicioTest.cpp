@@ -250,6 +250,9 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
         return janela->findChild<QStackedWidget*>(QStringLiteral("PanelModos"))->currentWidget()->objectName();
     };
     auto modal = [&teste](const QString& nome) { return teste.dialogos.modais.contains(nome); };
+    auto vistaResultados = [janela] {
+        return janela->findChild<QStackedWidget*>(QStringLiteral("PanelVistasResultados"))->currentWidget()->objectName();
+    };
     auto ultimaMensagem = [&teste] { return teste.dialogos.mensagens.empty() ? QString() : teste.dialogos.mensagens.back().texto; };
     // Backups go to a folder of the test.
     QTemporaryDir backups;
@@ -376,6 +379,12 @@ void TInicioTest::todoComandoHabilitadoFazAlgo() {
              return abas->currentWidget()->objectName() == QLatin1String("TabSheetResultados");
          }},
         {"ActionFiltro", Estado::Efeito, {}, [&] { return modal(QStringLiteral("FormFiltroAnalise")); }},
+        // The results as a chart, then as the table again; a picture is saved from the chart only.
+        {"ActionSalvarPngAnalise", Estado::DesligadaAgora, {}, {}},
+        {"ActionResultadosGrafico", Estado::Efeito, {},
+         [&] { return vistaResultados() == QLatin1String("ChartViewResultados"); }},
+        {"ActionResultadosTabela", Estado::Efeito, {},
+         [&] { return vistaResultados() == QLatin1String("CppWebBrowserResultados"); }},
         {"ActionRecortar", Estado::NoFormulario, {}, {}},
         {"ActionCopiar", Estado::NoFormulario, {}, {}},
         {"ActionColar", Estado::NoFormulario, {}, {}},

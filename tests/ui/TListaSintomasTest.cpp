@@ -58,6 +58,7 @@ private slots:
     void ordenaPeloCabecalho_data();
     void ordenaPeloCabecalho();
     void mantemAOrdemAoPreencher();
+    void sintomasSemGrauEEspacoReservado();
     void duploCliqueEEnterPedemOSintoma();
     void erroDoReceptorNumaCaixa();
 
@@ -134,6 +135,26 @@ void TListaSintomasTest::mantemAOrdemAoPreencher() {
     dados->repertorio.setIdiomaPortugues(false);
     lista->modelo().textosMudaram();
     QCOMPARE(textosColuna(lista->modelo(), 0), (QStringList{"Head", "Mind", "Mind"}));
+}
+
+// Symptoms given alone come in with grade 0, sorted and filtered as rows are; room made ahead
+// keeps what the list shows.
+void TListaSintomasTest::sintomasSemGrauEEspacoReservado() {
+    clicarCabecalho(1);
+    std::vector<const BSintoma*> sintomas;
+    for (const auto& l : dados->linhas) sintomas.push_back(l.sintoma);
+    lista->modelo().definirSintomas(dados->repertorio, sintomas, [](const TModeloSintomas::Linha& l) {
+        return l.sintoma->getId() != 3;  // "alegria" hidden
+    });
+    const QStringList esperado{"AGITAÇÃO", "ÁGUA", "DOR", "ZUMBIDO"};
+    QCOMPARE(textosColuna(lista->modelo(), 1), esperado);
+    QCOMPARE(textosColuna(lista->modelo(), 2), (QStringList{"0", "0", "0", "0"}));
+    QCOMPARE(lista->modelo().todas().size(), std::size_t{5});
+    lista->modelo().reservar(100000);
+    QCOMPARE(textosColuna(lista->modelo(), 1), esperado);
+    clicarCabecalho(0);
+    QCOMPARE(textosColuna(lista->modelo(), 0), (QStringList{"Cabeça", "Cabeça", "Mente", "Mente"}));
+    QCOMPARE(textosColuna(lista->modelo(), 1), esperado);
 }
 
 void TListaSintomasTest::duploCliqueEEnterPedemOSintoma() {

@@ -178,6 +178,9 @@ private slots:
     void buscaContaAntesDoFiltroDeCapitulos();
     void pesquisaRecusadaGuardaAUltima_data();
     void pesquisaRecusadaGuardaAUltima();
+    void operadoresPrefixoEExclusao();
+    void pesquisarAoDigitarMostraSoAUltimaConsulta();
+    void pesquisarAoDigitarFicaNasOpcoes();
     void irParaTema_data();
     void irParaTema();
     void idiomaMudaTextosEMantemEscolhas();
@@ -488,6 +491,95 @@ void TPaginaBuscaTest::pesquisaRecusadaGuardaAUltima() {
     QCOMPARE(linhas(geral.lista()), antes);
     QCOMPARE(geral.campo()->text(), consulta);
     QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+// The page always reads prefixes and exclusions, and its query field says so.
+void TPaginaBuscaTest::operadoresPrefixoEExclusao() {
+    auto pagina = novaPagina();
+    TAbaBuscaGeral& geral = pagina->abaGeral();
+    QVERIFY(geral.campo()->toolTip().contains(QStringLiteral("palavra*")));
+    QVERIFY(geral.campo()->toolTip().contains(QStringLiteral("-palavra")));
+    const struct {
+        QString consulta;
+        int encontrados;
+    } casos[] = {
+        {QStringLiteral("frio -mãos"), 11},
+        {QStringLiteral("-frio"), 5},            // 100, 106, 200, 205, 300
+        {QStringLiteral("noi* -medo"), 1},       // 205
+        {QStringLiteral("\"noi*\""), 0},
+    };
+    for (const auto& c : casos) {
+        geral.campo()->setText(c.consulta);
+        QTest::keyClick(geral.campo(), Qt::Key_Return);
+        QCOMPARE(barra_->textoPainel(1), QStringLiteral("Itens encontrados: %1").arg(c.encontrados));
+        QCOMPARE(geral.lista()->modelo().rowCount(), c.encontrados);
+    }
+    QVERIFY(dialogos_->mensagens.empty());
+}
+
+// With "Pesquisar ao digitar", keys typed faster than the pause make one search, of the whole query;
+// Enter searches at once and drops the pause, so no older query comes back after it.
+void TPaginaBuscaTest::pesquisarAoDigitarMostraSoAUltimaConsulta() {
+    auto pagina = novaPagina();
+    TAbaBuscaGeral& geral = pagina->abaGeral();
+    QStringList consultas;  // each search, with the lines it left in the list
+    QList<QStringList> listas;
+    connect(&geral, &TAbaBuscaGeral::pesquisaConcluida, this, [&](const QString& consulta) {
+        consultas << consulta;
+        listas << linhas(geral.lista());
+    });
+    const QStringList noite{QStringLiteral("Cabeça | DOR, noite"), QStringLiteral("Mente | MEDO, noite")};
+
+    // Off: typing searches nothing.
+    QTest::keyClicks(geral.campo(), QStringLiteral("noite"));
+    QTest::qWait(3 * TAbaBuscaGeral::kPausaDigitacaoMs);
+    QVERIFY(consultas.isEmpty());
+
+    geral.campo()->clear();
+    geral.caixaAoDigitar()->setChecked(true);
+    QTest::keyClicks(geral.campo(), QStringLiteral("noite"));
+    QVERIFY(consultas.isEmpty());  // not before the pause
+    QTRY_COMPARE(consultas, QStringList{QStringLiteral("noite")});
+    QCOMPARE(listas.back(), noite);
+    QCOMPARE(barra_->textoPainel(1), QStringLiteral("Itens encontrados: 2"));
+
+    // "fr" searched after its pause; "io" typed and Enter at once: "frio" is the last result shown.
+    geral.campo()->clear();
+    QTest::keyClicks(geral.campo(), QStringLiteral("fr"));
+    QTRY_COMPARE(consultas.size(), 2);
+    QCOMPARE(consultas.back(), QStringLiteral("fr"));
+    QTest::keyClicks(geral.campo(), QStringLiteral("io -m"));
+    QTest::keyClick(geral.campo(), Qt::Key_Return);
+    QTest::qWait(3 * TAbaBuscaGeral::kPausaDigitacaoMs);
+    QCOMPARE(consultas, (QStringList{QStringLiteral("noite"), QStringLiteral("fr"), QStringLiteral("frio -m")}));
+    QCOMPARE(listas.back().size(), 5);  // "frio" less the lines holding an "m" (MEDO, úmido)
+    QCOMPARE(linhas(geral.lista()), listas.back());
+
+    // A check box changed while on searches again; a query refused while typing goes to the status
+    // bar, and the list stays.
+    pagina->findChild<QCheckBox*>(QStringLiteral("CheckBoxPalavrasExatas"))->setChecked(true);
+    QTRY_COMPARE(consultas.size(), 4);
+    QCOMPARE(listas.back().size(), 12);  // no line holds "m" as a whole word
+    geral.campo()->insert(QStringLiteral(" ☃"));
+    QTest::qWait(3 * TAbaBuscaGeral::kPausaDigitacaoMs);
+    QCOMPARE(consultas.size(), 4);
+    QCOMPARE(barra_->textoPainel(1),
+             QStringLiteral("O texto de pesquisa contém caracteres que não existem nos textos do repertório: ☃"));
+    QCOMPARE(linhas(geral.lista()), listas.back());
+    QVERIFY(dialogos_->mensagens.empty());
+}
+
+// The check box comes from the options and goes back into them.
+void TPaginaBuscaTest::pesquisarAoDigitarFicaNasOpcoes() {
+    for (const bool lembrado : {false, true}) {
+        configuracoes_->opcoes().setPesquisarAoDigitar(lembrado);
+        auto pagina = novaPagina();
+        QCheckBox* caixa = pagina->findChild<QCheckBox*>(QStringLiteral("CheckBoxPesquisarAoDigitar"));
+        QCOMPARE(caixa->text(), QStringLiteral("Pesquisar ao digitar"));
+        QCOMPARE(caixa->isChecked(), lembrado);
+        caixa->click();
+        QCOMPARE(configuracoes_->opcoes().getPesquisarAoDigitar(), !lembrado);
+    }
 }
 
 void TPaginaBuscaTest::irParaTema_data() {

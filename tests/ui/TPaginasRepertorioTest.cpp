@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QImage>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -21,7 +23,9 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <list>
@@ -29,6 +33,7 @@
 #include "PdfLido.h"
 #include "ProgramaDeTeste.h"
 #include "RegistroTestes.h"
+#include "analysis/BControladorFiltrosAnalise.h"
 #include "analysis/BInterfaceSintomas.h"
 #include "analysis/BRepertorizacao.h"
 #include "settings/BConfiguracoes.h"
@@ -40,6 +45,8 @@
 #include "ui/TFormBrisomar.h"
 #include "ui/TPaginaRepertorizacao.h"
 #include "ui/TFormCriarSinonimo.h"
+#include "ui/TAbaResultados.h"
+#include "ui/TGraficoResultados.h"
 #include "ui/TNavegador.h"
 #include "ui/TPrograma.h"
 
@@ -75,6 +82,8 @@ private slots:
     void sintomasConformeRelatoDoPaciente();
     void imprimirResultados();
     void salvarResultadosEmPdf();
+    void graficoSegueATabela();
+    void graficoImprimeESalva();
     void linkDaMateriaMedicaAbreMedicamento();
     void criarSinonimoGravaOsDoMedico();
 
@@ -470,6 +479,157 @@ void TPaginasRepertorioTest::salvarResultadosEmPdf() {
     // The ranking as shown: the remedy of the analysed symptom is on the page.
     const QString texto = PdfLido(destino).texto();
     QVERIFY2(texto.contains(QStringLiteral("Bell")), qPrintable(texto.left(300)));
+}
+
+// The chart shows the rows of the page: abbreviation under each bar, "total/symptoms" above, the
+// height the order's key, one segment per symptom with a grade (the strongest at the foot); for every order,
+// the row count and the filters, whether it is shown when they change or shown afterwards.
+void TPaginasRepertorioTest::graficoSegueATabela() {
+    for (int id : {10, 13, 14}) {
+        janela->MostrarSintoma(*repertorio().sintomaPorId(id));
+        filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    }
+    analisar();
+    auto* ordenar = filho<QComboBox>("ComboBoxOrdenar");
+    auto* linhas = filho<QSpinBox>("CSpinEditNumItens");
+    TGraficoResultados& grafico = filho<TAbaResultados>("TabSheetResultados")->grafico();
+    auto* vistas = filho<QStackedWidget>("PanelVistasResultados");
+
+    // The page's rows: abbreviation, total, symptoms, grades.
+    struct Linha {
+        QString abreviatura;
+        int total, sintomas;
+        QList<int> graus;
+    };
+    auto linhasPagina = [&] {
+        QList<Linha> lidas;
+        const QString pagina = deCp1252(paginaAnalise());
+        static const QRegularExpression linha(
+            QStringLiteral("<tr class='(?:odd|even)'><td align='left'><a title='[^']*'>([^<]*)</a> \\(\\s*(\\d+)/\\s*(\\d+)\\)</td>((?:<td align='center'>\\d+</td>)*)</tr>"));
+        static const QRegularExpression celula(QStringLiteral("<td align='center'>(\\d+)</td>"));
+        for (auto it = linha.globalMatch(pagina); it.hasNext();) {
+            const auto m = it.next();
+            Linha l{m.captured(1), m.captured(2).toInt(), m.captured(3).toInt(), {}};
+            for (auto c = celula.globalMatch(m.captured(4)); c.hasNext();) l.graus << c.next().captured(1).toInt();
+            lidas << l;
+        }
+        return lidas;
+    };
+    auto conferir = [&](int ordem, int esperadas) {
+        const QList<Linha> pagina = linhasPagina();
+        QCOMPARE(pagina.size(), esperadas);
+        const QList<TGraficoResultados::BarraMostrada> barras = grafico.barrasMostradas();
+        QCOMPARE(barras.size(), pagina.size());
+        QCOMPARE(grafico.tituloEixo(), ordem == 1 ? QStringLiteral("Número de sintomas") : QStringLiteral("Total"));
+        for (int k = 0; k < pagina.size(); ++k) {
+            const Linha& l = pagina[k];
+            QCOMPARE(QString(barras[k].abreviatura).remove(QChar(0x200B)), l.abreviatura);
+            QCOMPARE(barras[k].rotulo, QStringLiteral("%1/%2").arg(l.total).arg(l.sintomas));
+            QCOMPARE(barras[k].altura, static_cast<double>(ordem == 1 ? l.sintomas : l.total));
+            QList<int> graus;
+            for (const auto& [grau, valor] : grafico.segmentos(k)) {
+                graus << grau;
+                if (ordem == 1) QCOMPARE(valor, 1.0);
+            }
+            // Strongest grades at the foot.
+            QList<int> esperados = l.graus;
+            esperados.removeAll(0);
+            std::stable_sort(esperados.begin(), esperados.end(), std::greater<int>());
+            QCOMPARE(graus, esperados);
+        }
+    };
+
+    // Shown after each change, then kept current while shown.
+    for (const bool mostradoAntes : {false, true}) {
+        for (int ordem : {0, 1, 2}) {
+            filho<QAction>(mostradoAntes ? "ActionResultadosGrafico" : "ActionResultadosTabela")->trigger();
+            ordenar->setCurrentIndex(ordem);
+            emit ordenar->activated(ordem);
+            filho<QAction>("ActionResultadosGrafico")->trigger();
+            QCOMPARE(vistas->currentWidget(), &grafico);
+            conferir(ordem, 3);
+        }
+    }
+    linhas->setValue(2);
+    conferir(2, 2);
+    linhas->setValue(20);
+
+    // Weights: the segments add up to the weighted total.
+    BControladorFiltrosAnalise& controlador = teste->programa().interfaceSintomas().obterRepertorizacao().getControlador();
+    controlador.getFiltroPonderado().setAtivo(true);
+    controlador.getFiltroPonderado().setPeso(2, 3);
+    ordenar->setCurrentIndex(0);
+    emit ordenar->activated(0);
+    QCOMPARE(linhasPagina().front().abreviatura, QStringLiteral("Con."));  // 3 + 1 x 3
+    const QList<TGraficoResultados::BarraMostrada> pesadas = grafico.barrasMostradas();
+    for (int k = 0; k < pesadas.size(); ++k)
+        QCOMPARE(pesadas[k].altura, static_cast<double>(linhasPagina()[k].total));
+    QCOMPARE(grafico.segmentos(0), (QList<QPair<int, double>>{{3, 3.0}, {1, 3.0}}));
+    // The combined filter through its dialog: symptom 13 (Acon. only) combined.
+    filho<QAction>("ActionSemFiltro")->trigger();
+    teste->dialogos.responderModal = [](QDialog& dialogo) {
+        if (dialogo.objectName() != QStringLiteral("FormFiltroAnalise")) return;
+        dialogo.findChild<QCheckBox*>(QStringLiteral("CheckBoxCombinado"))->setChecked(true);
+        dialogo.findChild<QListWidget*>(QStringLiteral("CheckListBoxCombinado"))->item(1)->setCheckState(Qt::Checked);
+    };
+    filho<QAction>("ActionFiltro")->trigger();
+    conferir(0, 1);
+    QCOMPARE(grafico.barrasMostradas().front().abreviatura, QStringLiteral("Acon."));
+
+    // The table again: the page is shown, and a chart picture cannot be saved from it.
+    filho<QAction>("ActionResultadosTabela")->trigger();
+    QCOMPARE(vistas->currentWidget()->objectName(), QStringLiteral("CppWebBrowserResultados"));
+    QVERIFY(!filho<QAction>("ActionSalvarPngAnalise")->isEnabled());
+}
+
+// With the chart shown, printing and "Salvar PDF..." give the chart, and "Salvar PNG..." a picture.
+void TPaginasRepertorioTest::graficoImprimeESalva() {
+    janela->show();
+    janela->resize(900, 700);
+    for (int id : {10, 13}) {
+        janela->MostrarSintoma(*repertorio().sintomaPorId(id));
+        filho<QPushButton>("ButtonAdicionaSintoma")->click();
+    }
+    analisar();
+    filho<QAction>("ActionResultadosGrafico")->trigger();
+    QVERIFY(filho<QAction>("ActionSalvarPngAnalise")->isEnabled());
+    QTemporaryDir pasta;
+    QString destino;
+    QStringList dialogos;
+    teste->dialogos.responderModal = [&](QDialog& dialogo) {
+        dialogos << dialogo.objectName();
+        if (auto* arquivo = qobject_cast<QFileDialog*>(&dialogo)) arquivo->selectFile(destino);
+        else dialogo.show();  // the print dialog lists the printers when shown; its own "print to file":
+        if (auto* impressoras = dialogo.findChild<QComboBox*>(QStringLiteral("printers")))
+            for (int i = 0; i < impressoras->count(); ++i)
+                if (impressoras->itemText(i).contains(QStringLiteral("PDF"))) impressoras->setCurrentIndex(i);
+        if (auto* arquivo = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"))) arquivo->setText(destino);
+    };
+    // Every remedy's abbreviation and numbers are written as text.
+    auto conferirPdf = [&](const QString& caminho) {
+        const PdfLido pdf(caminho);
+        QCOMPARE(pdf.paginas(), 1);
+        const QString texto = pdf.texto();
+        for (const QString& trecho : {QStringLiteral("Acon."), QStringLiteral("Bell."), QStringLiteral("Con."),
+                                      QStringLiteral("5/2"), QStringLiteral("Grau 4")})
+            QVERIFY2(texto.contains(trecho), qPrintable(trecho + QStringLiteral(" in ") + texto));
+    };
+
+    destino = pasta.filePath(QStringLiteral("grafico.pdf"));
+    filho<QAction>("ActionSalvarPdfAnalise")->trigger();
+    conferirPdf(destino);
+    QVERIFY(PdfLido(destino).tamanhoPagina().contains(QStringLiteral("A4")));
+
+    destino = pasta.filePath(QStringLiteral("grafico"));
+    filho<QAction>("ActionSalvarPngAnalise")->trigger();
+    const QImage imagem(destino + QStringLiteral(".png"));
+    QCOMPARE(imagem.size(), filho<TGraficoResultados>("ChartViewResultados")->viewport()->size() * 2);
+
+    destino = pasta.filePath(QStringLiteral("impresso.pdf"));
+    filho<QAction>("ActionImprimirAnalise")->trigger();
+    conferirPdf(destino);
+    QCOMPARE(dialogos, (QStringList{QStringLiteral("SaveDialogPdf"), QStringLiteral("SaveDialogPng"), QString()}));
+    QVERIFY2(teste->dialogos.mensagens.empty(), qPrintable(teste->dialogos.textos().join(u'|')));
 }
 
 void TPaginasRepertorioTest::imprimirResultados() {

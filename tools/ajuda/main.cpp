@@ -246,6 +246,11 @@ int main(int argc, char** argv) {
     filho<QPushButton>(janela, "ButtonAnalisar")->click();
     esperarNavegadores(janela);
     c.salvar(janela, QStringLiteral("analise-resultados"));
+    // The same rows as a chart.
+    acionar(janela, "ActionResultadosGrafico");
+    QTest::qWait(300);
+    c.salvar(janela, QStringLiteral("analise-grafico"));
+    acionar(janela, "ActionResultadosTabela");
 
     // The filters: weights.
     c.cenas_[QStringLiteral("FormFiltroAnalise")] = [&](QDialog& d) {
