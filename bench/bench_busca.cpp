@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ColetorMedianas.h"
+#include "PastaGrande.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -81,22 +82,15 @@ std::vector<std::string> palavras(const std::string& texto) {
 }
 
 struct Ambiente {
-    fs::path pasta;
+    PastaGrande pastaGrande{"busca"};
+    const fs::path& pasta = pastaGrande.caminho();
     fs::path arquivoTextos;
     std::unique_ptr<BArquivoSintomas> base;
     BMateriaMedica materiaMedica;
     BRepertorio repertorio;
     std::vector<Consulta> consultas;
-    bool manter = false;
 
     Ambiente() {
-        if (const char* fixa = std::getenv("CALVINDO_BENCH_PASTA")) {
-            pasta = fixa;
-            manter = true;
-        } else {
-            pasta = fs::temp_directory_path() / ("calvindo-bench-busca-" + std::to_string(::getpid()));
-        }
-        if (!fs::exists(pasta / "medicamentos.db")) gerarProgramaSintetico(pasta, EscalaGerador::Grande, 1);
         base = std::make_unique<BArquivoSintomas>((pasta / "calvindo").string());
         base->listarRepertorios();
         materiaMedica.carregar();
@@ -172,10 +166,6 @@ struct Ambiente {
             {"prefixo_duas_letras", inicio + "*", false, false,
              "LC_ALL=C grep -c -E " + aspasShell("(^|[ (,.:;?{])" + inicio) + " " + arquivo, true, 20},
         };
-    }
-    ~Ambiente() {
-        std::error_code erro;
-        if (!manter) fs::remove_all(pasta, erro);
     }
 };
 

@@ -40,6 +40,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "ExecucaoBench.h"
 #include "analysis/BBuscaSintomas.h"
 #include "analysis/BInterfaceSintomas.h"
 #include "model/BRepertorio.h"
@@ -178,29 +179,13 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     AplicacaoCronometrada aplicacao(argc, argv);
 
-    QString pasta;
-    QString capturas;
-    int vezes = 7;
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QStringLiteral("--pasta")) pasta = args[i + 1];
-        else if (args[i] == QStringLiteral("--vezes")) vezes = std::max(5, args[i + 1].toInt());
-        else if (args[i] == QStringLiteral("--capturas")) capturas = args[i + 1];
-    }
-    if (pasta.isEmpty()) {
-        std::fprintf(stderr, "uso: tempo_pagina_busca --pasta PASTA [--vezes N] [--capturas PASTA]\n");
-        return 2;
-    }
-    // Settings of this run only: no opening screen, no tips, the Portuguese texts.
+    const auto argumentos = lerArgumentosBench("tempo_pagina_busca", 7, 5);
+    if (!argumentos) return 2;
+    const QString pasta = argumentos->pasta;
+    const QString capturas = argumentos->capturas;
+    const int vezes = argumentos->vezes;
     QTemporaryDir configuracoes;
-    const QString ini = configuracoes.filePath(QStringLiteral("calvindo.ini"));
-    {
-        QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Software/Calvindo/Options/showStart"), QStringLiteral("No"));
-        settings.setValue(QStringLiteral("Software/Calvindo/Options/showTips"), QStringLiteral("No"));
-        settings.setValue(QStringLiteral("Software/Calvindo/Options/repertorizationLanguage"), QStringLiteral("Portuguese"));
-    }
-    qputenv("CALVINDO_SETTINGS", ini.toLocal8Bit());
+    configuracoesDaExecucao(configuracoes, true);
 
     TPrograma programa(pasta, std::make_unique<BConfiguracoes>(pasta));
     if (!programa.iniciar()) return 1;

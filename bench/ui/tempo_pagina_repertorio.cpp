@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 #include <QWebEngineView>
 
+#include "ExecucaoBench.h"
 #include "analysis/BInterfaceSintomas.h"
 #include "model/BRepertorio.h"
 #include "model/BSintoma.h"
@@ -115,28 +116,13 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication aplicacao(argc, argv);
 
-    QString pasta;
-    QString capturas;
-    int vezes = 5;
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QStringLiteral("--pasta")) pasta = args[i + 1];
-        else if (args[i] == QStringLiteral("--vezes")) vezes = std::max(1, args[i + 1].toInt());
-        else if (args[i] == QStringLiteral("--capturas")) capturas = args[i + 1];
-    }
-    if (pasta.isEmpty()) {
-        std::fprintf(stderr, "uso: tempo_pagina_repertorio --pasta PASTA [--vezes N] [--capturas PASTA]\n");
-        return 2;
-    }
-    // Settings of this run only: no opening screen, no tips.
+    const auto argumentos = lerArgumentosBench("tempo_pagina_repertorio", 5, 1);
+    if (!argumentos) return 2;
+    const QString pasta = argumentos->pasta;
+    const QString capturas = argumentos->capturas;
+    const int vezes = argumentos->vezes;
     QTemporaryDir configuracoes;
-    const QString ini = configuracoes.filePath(QStringLiteral("calvindo.ini"));
-    {
-        QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Software/Calvindo/Options/showStart"), QStringLiteral("No"));
-        settings.setValue(QStringLiteral("Software/Calvindo/Options/showTips"), QStringLiteral("No"));
-    }
-    qputenv("CALVINDO_SETTINGS", ini.toLocal8Bit());
+    configuracoesDaExecucao(configuracoes, false);
 
     auto inicio = Relogio::now();
     TPrograma programa(pasta, std::make_unique<BConfiguracoes>(pasta));
