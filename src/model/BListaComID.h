@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/BExcecao.h"
 #include "model/Mensagens.h"
+#include "model/formato/PaginasGrandes.h"
 
 template <typename T>
 class BListaComID {
@@ -35,10 +37,10 @@ public:
         itens_.clear();
         bloco_.reset();
         if (n < 1) return;
-        bloco_ = std::make_unique<T[]>(static_cast<std::size_t>(n));
+        bloco_ = Bloco::fazer(static_cast<std::size_t>(n));
         itens_.reserve(static_cast<std::size_t>(n));
         for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-            itens_.emplace_back(&bloco_[i], Liberador{false});
+            itens_.emplace_back(bloco_.itens + i, Liberador{false});
     }
 
     // Makes an ID table for 0..n (none when n < 1) with every entry absent.
@@ -117,7 +119,47 @@ private:
         return id >= 0 && static_cast<std::size_t>(id) < indicePorId_.size();
     }
 
-    std::unique_ptr<T[]> bloco_;  // declared first: the items pointing into it go before it
+    // The items made together: made in one allocation (huge pages asked for when it is large),
+    // freed in one call.
+    struct Bloco {
+        T* itens = nullptr;
+        std::size_t numero = 0;
+
+        static Bloco fazer(std::size_t n) {
+            Bloco bloco;
+            bloco.itens = std::allocator<T>{}.allocate(n);
+            aconselharPaginasGrandes(bloco.itens, n * sizeof(T));
+            try {
+                std::uninitialized_value_construct_n(bloco.itens, n);
+            } catch (...) {
+                std::allocator<T>{}.deallocate(bloco.itens, n);
+                throw;
+            }
+            bloco.numero = n;
+            return bloco;
+        }
+        Bloco() = default;
+        Bloco(Bloco&& outro) noexcept : itens(std::exchange(outro.itens, nullptr)), numero(std::exchange(outro.numero, 0)) {}
+        Bloco& operator=(Bloco&& outro) noexcept {
+            if (this != &outro) {
+                reset();
+                itens = std::exchange(outro.itens, nullptr);
+                numero = std::exchange(outro.numero, 0);
+            }
+            return *this;
+        }
+        Bloco(const Bloco&) = delete;
+        Bloco& operator=(const Bloco&) = delete;
+        ~Bloco() { reset(); }
+        void reset() {
+            if (itens == nullptr) return;
+            std::destroy_n(itens, numero);
+            std::allocator<T>{}.deallocate(itens, numero);
+            itens = nullptr;
+            numero = 0;
+        }
+    };
+    Bloco bloco_;  // declared first: the items pointing into it go before it
     std::vector<Ponteiro> itens_;
     std::vector<std::int32_t> indicePorId_;  // empty when maiorId is 0
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "model/BExcecao.h"
@@ -50,6 +51,35 @@ TEST(BListaComIDTest, RedimensionarKeepsItemsOnlyForTheSameCount) {
     EXPECT_EQ(l.item(0)->chave, 0);
     l.redimensionar(-3);
     EXPECT_EQ(l.numeroItens(), 0);
+}
+
+// Items made together share one block, large ones too (a repertory's lines), and items added
+// alone live beside them; every item keeps its own state and all are freed (the sanitizer runs
+// check the freeing) whether the block is replaced, emptied or dies with the list.
+TEST(BListaComIDTest, ABlockOfManyItemsAndItemsAddedAlone) {
+    struct ComTexto {
+        int id = 0;
+        std::string texto = "vazio, e longo o bastante para ficar fora do objeto";
+        int getId() const { return id; }
+        void setId(int novo) { id = novo; }
+    };
+    constexpr int kMuitos = 300000;  // several megabytes
+    BListaComID<ComTexto> l;
+    l.redimensionar(kMuitos);
+    l.definirMaiorId(kMuitos + 1);
+    for (int p = 0; p < kMuitos; ++p) l.registrarId(p, kMuitos - p);
+    auto avulso = std::make_unique<ComTexto>();
+    avulso->id = kMuitos + 1;
+    avulso->texto = "sozinho";
+    l.adicionar(std::move(avulso));
+    l.ordenar([](const ComTexto* a, const ComTexto* b) { return a->getId() < b->getId(); });
+    ASSERT_EQ(l.numeroItens(), kMuitos + 1);
+    EXPECT_EQ(l.item(0)->getId(), 1);
+    EXPECT_EQ(l.itemPorId(kMuitos + 1)->texto, "sozinho");
+    EXPECT_EQ(l.itemPorId(77)->texto, "vazio, e longo o bastante para ficar fora do objeto");
+    l.redimensionar(kMuitos / 2);  // a new block; the old one and the item alone are freed
+    EXPECT_EQ(l.numeroItens(), kMuitos / 2);
+    EXPECT_EQ(l.item(kMuitos / 2 - 1)->getId(), 0);
 }
 
 TEST(BListaComIDTest, DefinirMaiorIdResetsTheTable) {

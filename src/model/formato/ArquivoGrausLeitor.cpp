@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include "model/formato/PaginasGrandes.h"
+
 namespace {
 
 constexpr std::size_t kTamanhoRegistro = 12;
@@ -25,7 +27,10 @@ std::optional<std::vector<RegistroGrau>> lerDireto(const std::filesystem::path& 
         if (!arquivo.read(reinterpret_cast<char*>(&contagem), 4) || contagem < 0 ||
             4 + static_cast<std::uintmax_t>(contagem) * kTamanhoRegistro != tamanho)
             return std::nullopt;
-        std::vector<RegistroGrau> registros(static_cast<std::size_t>(contagem));
+        std::vector<RegistroGrau> registros;
+        registros.reserve(static_cast<std::size_t>(contagem));
+        aconselharPaginasGrandes(registros.data(), registros.capacity() * sizeof(RegistroGrau));
+        registros.resize(static_cast<std::size_t>(contagem));
         const auto bytes = static_cast<std::streamsize>(registros.size() * kTamanhoRegistro);
         if (bytes > 0 && !arquivo.read(reinterpret_cast<char*>(registros.data()), bytes)) return std::nullopt;
         if (arquivo.peek() != std::char_traits<char>::eof()) return std::nullopt;
