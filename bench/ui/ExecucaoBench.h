@@ -1,10 +1,13 @@
 #pragma once
-// What the page timings share: their command line (--pasta PASTA [--vezes N] [--capturas PASTA])
-// and settings of their run only.
+// What the page timings share: their command line (--pasta PASTA [--vezes N] [--capturas PASTA]),
+// settings of their run only, and their clocks.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <optional>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -49,4 +52,25 @@ inline void configuracoesDaExecucao(const QTemporaryDir& pasta, bool portugues) 
                               QStringLiteral("Portuguese"));
     }
     qputenv("CALVINDO_SETTINGS", ini.toLocal8Bit());
+}
+
+using Relogio = std::chrono::steady_clock;
+
+// Milliseconds since inicio.
+inline double ms(Relogio::time_point inicio) {
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+// The processor time of the calling thread, in milliseconds: on a machine shared with other work
+// the wall time also holds the waits for the processor, this one does not.
+inline double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+inline double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }

@@ -59,7 +59,6 @@
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
 
 // Times each event dispatched from the event loop (not the ones sent while another is handled:
 // they are part of it), while medindo is true; keeps the longest (wall and thread CPU).
@@ -107,22 +106,8 @@ private:
     int profundidade_ = 0;
 };
 
-double ms(Relogio::time_point inicio) {
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
 
-// CPU time of this thread in milliseconds: the work itself, whatever else the machine runs.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
-double mediana(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The words of four letters or more of the normalised full texts, by the number of lines holding
 // them, most first (ties in byte order).

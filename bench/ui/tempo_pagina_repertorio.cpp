@@ -43,25 +43,9 @@
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
 
-double ms(Relogio::time_point inicio) {
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
 
-// The processor time of the user-interface thread, in milliseconds: on a machine shared with
-// other work the wall time also holds the waits for the processor, this one does not.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
-double mediana(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 int nosNasArvores(TFormBrisomar& janela) {
     int nos = 0;
