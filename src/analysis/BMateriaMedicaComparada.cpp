@@ -14,6 +14,7 @@
 #include "model/BSintoma.h"
 #include "model/Mensagens.h"
 #include "model/Texto.h"
+#include "model/formato/PaginasGrandes.h"
 
 namespace {
 
@@ -392,7 +393,7 @@ void BMateriaMedicaComparada::atualizarTextos() const {
             // Room for the rest by the length of the first texts, so that the buffer is seldom
             // copied (a copy would leave the old one behind in the heap).
             const std::size_t media = (textos_.size() - inicioTexto_[desde]) / 256 + 1;
-            textos_.reserve(textos_.size() + (n - l) * media + (n - l) * media / 8);
+            reservarComPaginasGrandes(textos_, textos_.size() + (n - l) * media + (n - l) * media / 8);
         }
         const BSintoma& sintoma = *sintomas_[l];
         TextoCompleto::compor(sintoma, textos_);
@@ -441,7 +442,9 @@ void BMateriaMedicaComparada::ordenar() {
         textosCapitulos.push_back(t);
         nulo = nulo || t.find('\0') != std::string_view::npos;
     }
-    std::vector<Chave> chaves(n);
+    std::vector<Chave> chaves;
+    reservarComPaginasGrandes(chaves, n);
+    chaves.resize(n);
     for (std::size_t l = 0; l < n; ++l) chaves[l] = {0, static_cast<int>(l), contagem_[l], capituloDaLinha_[l]};
 
     if (nulo) {

@@ -465,17 +465,20 @@ void BArquivoSintomas::indexarTemas() {
 void BArquivoSintomas::lerGrausSintoma(std::vector<BGrau>& graus, const BSintoma& sintoma,
                                        const BListaComID<BMedicamento>& medicamentos) {
     graus.clear();
-    const IndiceGraus& indice = indiceGraus(carregado_.graus1, "graus1.db", ChaveGrau::Sintoma);
-    for (const RegistroGrau& r : indice.consultar(sintoma.getId()))
+    const auto registros = indiceGraus(carregado_.graus1, "graus1.db", ChaveGrau::Sintoma).consultar(sintoma.getId());
+    graus.reserve(registros.size());
+    for (const RegistroGrau& r : registros)
         graus.emplace_back(&sintoma, medicamentos.itemPorId(r.idMedicamento), r.valor);
 }
 
 void BArquivoSintomas::lerGrausMedicamento(std::vector<BGrau>& graus, const BMedicamento& medicamento,
                                            const BListaComID<BSintoma>& sintomas) {
     graus.clear();
-    for (const RegistroGrau& r :
-         indiceGraus(carregado_.graus2, "graus2.db", ChaveGrau::Medicamento, &carregado_.graus2Presente)
-             .consultar(medicamento.idRaiz()))
+    const auto registros =
+        indiceGraus(carregado_.graus2, "graus2.db", ChaveGrau::Medicamento, &carregado_.graus2Presente)
+            .consultar(medicamento.idRaiz());
+    graus.reserve(registros.size());
+    for (const RegistroGrau& r : registros)
         graus.emplace_back(sintomas.itemPorId(r.idSintoma), &medicamento, r.valor);
 }
 

@@ -28,8 +28,7 @@ std::optional<std::vector<RegistroGrau>> lerDireto(const std::filesystem::path& 
             4 + static_cast<std::uintmax_t>(contagem) * kTamanhoRegistro != tamanho)
             return std::nullopt;
         std::vector<RegistroGrau> registros;
-        registros.reserve(static_cast<std::size_t>(contagem));
-        aconselharPaginasGrandes(registros.data(), registros.capacity() * sizeof(RegistroGrau));
+        reservarComPaginasGrandes(registros, static_cast<std::size_t>(contagem));
         registros.resize(static_cast<std::size_t>(contagem));
         const auto bytes = static_cast<std::streamsize>(registros.size() * kTamanhoRegistro);
         if (bytes > 0 && !arquivo.read(reinterpret_cast<char*>(registros.data()), bytes)) return std::nullopt;

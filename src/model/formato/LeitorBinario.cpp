@@ -27,8 +27,7 @@ LeitorBinario LeitorBinario::abrir(const std::filesystem::path& caminho) {
     std::error_code erro;
     const std::uintmax_t tamanho = std::filesystem::file_size(caminho, erro);
     if (!erro && tamanho > 0 && tamanho <= leitor.bytes_.max_size()) {
-        leitor.bytes_.reserve(static_cast<std::size_t>(tamanho));
-        aconselharPaginasGrandes(leitor.bytes_.data(), static_cast<std::size_t>(tamanho));
+        reservarComPaginasGrandes(leitor.bytes_, static_cast<std::size_t>(tamanho));
         leitor.bytes_.resize(static_cast<std::size_t>(tamanho));
         arquivo.read(reinterpret_cast<char*>(leitor.bytes_.data()), static_cast<std::streamsize>(tamanho));
         leitor.bytes_.resize(static_cast<std::size_t>(arquivo.gcount()));

@@ -8,3 +8,11 @@
 #include <cstddef>
 
 void aconselharPaginasGrandes(const void* inicio, std::size_t tamanho);
+
+// Reserves room for n elements in a vector or string about to be filled, with the hint above on
+// that room.
+template <class Conteiner>
+void reservarComPaginasGrandes(Conteiner& conteiner, std::size_t n) {
+    conteiner.reserve(n);
+    aconselharPaginasGrandes(conteiner.data(), conteiner.capacity() * sizeof(*conteiner.data()));
+}
