@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     }
     std::printf("\"Grafico\" ate a primeira pintura, %zu barras de ate %d sintomas: mediana %.1f ms (CPU %.1f ms), "
                 "%d vezes (limite 50 ms)\n",
-                grafico.barrasMostradas().size(), repertorizacao.numeroSintomas(), mediana(tempos),
+                static_cast<std::size_t>(grafico.barrasMostradas().size()), repertorizacao.numeroSintomas(), mediana(tempos),
                 mediana(temposCpu), vezes);
 
     // With the chart shown: a new order, the page and the chart, until painted.

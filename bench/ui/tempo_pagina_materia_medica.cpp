@@ -88,7 +88,7 @@ struct Bancada {
         janela.setCentralWidget(pagina);
         janela.resize(1100, 760);
         janela.show();
-        QTest::qWaitForWindowExposed(&janela);
+        if (!QTest::qWaitForWindowExposed(&janela)) std::fprintf(stderr, "a janela nao foi exposta\n");
     }
     template <typename T>
     T* filho(const char* nome) const { return pagina->findChild<T*>(QLatin1String(nome)); }
@@ -122,7 +122,8 @@ std::vector<std::pair<int, int>> medicamentosPorGraus(const QString& pasta, cons
 }
 
 void esperarCarregado(QWebEngineView& navegador) {
-    QTest::qWaitFor([&] { return !navegador.page()->isLoading(); }, 20000);
+    if (!QTest::qWaitFor([&] { return !navegador.page()->isLoading(); }, 20000))
+        std::fprintf(stderr, "a pagina nao terminou de carregar em 20 s\n");
 }
 
 int capturar(Bancada& b, const QString& pastaCapturas, const std::string& abreviatura) {

@@ -279,6 +279,12 @@ int BMateriaMedicaComparada::linhaDoSintoma(const BSintoma* sintoma) const {
     return it == linhaOutros_.end() ? -1 : it->second;
 }
 
+void BMateriaMedicaComparada::anteciparLinhaDoSintoma(const BSintoma& sintoma) const {
+    const int id = sintoma.getId();
+    if (id < 0 || idx(id) >= linhaPorId_.size()) return;
+    __builtin_prefetch(&linhaPorId_[idx(id)]);
+}
+
 int BMateriaMedicaComparada::novaLinha(const BSintoma* sintoma) {
     const int linha = numeroItens();
     sintomas_.push_back(sintoma);
@@ -309,7 +315,11 @@ void BMateriaMedicaComparada::mesclar(const BMedicamento* medicamento, const std
     // when the column has been through a merge before.
     std::vector<bool> tocada;
     const bool marcar = !ordemDada && col.usada;
-    for (const BGrau& g : graus) {
+    for (std::size_t j = 0; j < graus.size(); ++j) {
+        // The symptoms ahead and their rows' places are brought into the cache in steps.
+        if (j + 16 < graus.size()) __builtin_prefetch(&graus[j + 16].getSintoma());
+        if (j + 8 < graus.size()) anteciparLinhaDoSintoma(graus[j + 8].getSintoma());
+        const BGrau& g = graus[j];
         const BSintoma* sintoma = &g.getSintoma();
         int linha = linhaDoSintoma(sintoma);
         if (linha < 0) linha = novaLinha(sintoma);
@@ -395,6 +405,11 @@ void BMateriaMedicaComparada::atualizarTextos() const {
             const std::size_t media = (textos_.size() - inicioTexto_[desde]) / 256 + 1;
             reservarComPaginasGrandes(textos_, textos_.size() + (n - l) * media + (n - l) * media / 8);
         }
+        // The lines ahead are brought into the cache in steps: the line itself, its nodes, their
+        // texts.
+        if (l + 24 < n) __builtin_prefetch(sintomas_[l + 24]);
+        if (l + 16 < n) TextoCompleto::anteciparNos(*sintomas_[l + 16]);
+        if (l + 8 < n) TextoCompleto::anteciparTextos(*sintomas_[l + 8]);
         const BSintoma& sintoma = *sintomas_[l];
         TextoCompleto::compor(sintoma, textos_);
         inicioTexto_.push_back(textos_.size());
@@ -418,6 +433,24 @@ std::string_view BMateriaMedicaComparada::textoItem(int i) const {
     atualizarTextos();
     const std::size_t l = linha(i);
     return std::string_view(textos_).substr(inicioTexto_[l], inicioTexto_[l + 1] - inicioTexto_[l]);
+}
+
+void BMateriaMedicaComparada::anteciparItem(int i) const {
+    if (i < 0 || i >= numeroItens()) return;
+    const std::size_t l = linha(i);
+    if (l + 1 < inicioTexto_.size()) __builtin_prefetch(&inicioTexto_[l]);
+    if (l < capituloDaLinha_.size()) __builtin_prefetch(&capituloDaLinha_[l]);
+    for (const Coluna& c : colunas_) {
+        if (c.largos) __builtin_prefetch(&c.valores[l]);
+        else __builtin_prefetch(&c.curtos[l]);
+    }
+}
+
+void BMateriaMedicaComparada::anteciparTexto(int i) const {
+    if (i < 0 || i >= numeroItens()) return;
+    const std::size_t l = linha(i);
+    if (l + 1 < inicioTexto_.size() && inicioTexto_[l] < textos_.size())
+        __builtin_prefetch(textos_.data() + inicioTexto_[l]);
 }
 
 const BTipoSintoma* BMateriaMedicaComparada::capituloItem(int i) const {

@@ -72,6 +72,11 @@ public:
     // for the row (again only after the repertory's texts or language changed); the view lasts
     // until the rows change. BExcecaoValorInvalido outside the rows.
     std::string_view textoItem(int i) const;
+    // Hints to the processor for a row to be read soon (rows in their order lie anywhere in
+    // memory): anteciparItem brings its place, chapter and grades, anteciparTexto (some rows
+    // later, once the place is in the cache) its text. Nothing outside the rows.
+    void anteciparItem(int i) const;
+    void anteciparTexto(int i) const;
     // The i-th row as a row object; BExcecaoValorInvalido outside the rows.
     BItemMateriaMedicaComparada item(int i) const;
     // The remedy's grade in the row of the symptom; 0 without such a row or grade.
@@ -131,6 +136,7 @@ private:
 
     int coluna(const BMedicamento* medicamento);
     int linhaDoSintoma(const BSintoma* sintoma) const;
+    void anteciparLinhaDoSintoma(const BSintoma& sintoma) const;
     int novaLinha(const BSintoma* sintoma);
     void reservarLinhas(std::size_t n);
     void mesclar(const BMedicamento* medicamento, const std::vector<BGrau>& graus, bool ordemDada);

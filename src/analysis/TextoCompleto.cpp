@@ -45,3 +45,14 @@ void TextoCompleto::compor(const BSintoma& sintoma, std::string& destino) {
             for (std::size_t i = inicio; i < destino.size(); ++i) destino[i] = maiuscula(destino[i]);
     }
 }
+
+void TextoCompleto::anteciparNos(const BSintoma& sintoma) {
+    __builtin_prefetch(sintoma.getRubrica());
+    for (const BSubrubrica* s : sintoma.getSubrubricas()) __builtin_prefetch(s);
+}
+
+void TextoCompleto::anteciparTextos(const BSintoma& sintoma) {
+    if (const BRubrica* rubrica = sintoma.getRubrica()) __builtin_prefetch(rubrica->getTexto().data());
+    for (const BSubrubrica* s : sintoma.getSubrubricas())
+        if (s != nullptr) __builtin_prefetch(s->getTexto().data());
+}

@@ -20,6 +20,12 @@ public:
     // Appends sintoma.textoCompleto(", ") to destino.
     static void compor(const BSintoma& sintoma, std::string& destino);
 
+    // Hints to the processor, for a line to be composed soon: first its nodes, later (once the
+    // nodes are in the cache) their texts. Composing many lines in a row otherwise waits on memory
+    // at every node and every text.
+    static void anteciparNos(const BSintoma& sintoma);
+    static void anteciparTextos(const BSintoma& sintoma);
+
 private:
     const BSintoma& sintoma_;
     std::size_t nivel_ = 0;  // the next level to read

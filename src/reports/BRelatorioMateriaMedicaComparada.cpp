@@ -189,6 +189,8 @@ void BRelatorioMateriaMedicaComparada::escreverRepertorioReverso(EscritorPagina&
     bool mostrar = false;
     std::string_view textoCapitulo;
     for (int i = 0; i < c.numeroItens(); ++i) {
+        c.anteciparItem(i + 16);
+        c.anteciparTexto(i + 8);
         const BTipoSintoma* tipo = c.capituloItem(i);
         if (tipo == nullptr) continue;
         if (tipo != ultimo) {
