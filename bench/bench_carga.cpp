@@ -4,14 +4,22 @@
 //                           the symptoms, nodes, themes and synonyms built); freed untimed
 //   carga/leitura_simples   the same bytes read plainly: each file that load reads, read whole
 //                           into memory once, from the page cache as the load finds them
+//   carga_memoria_nova/...  both again, the heap given back to the system before each run, so
+//                           that each fills fresh memory (a program's first load; the two above
+//                           reuse the memory the run before freed, as a switch of repertories)
 //   primeira/busca, primeira/graus_sintoma, primeira/graus_medicamento
 //                           the program's load call returns (a new facade started on the folder
 //                           as the program starts it, preparing the first questions; untimed),
 //                           200 ms pass, then one word search / the grades of the symptom with
 //                           most remedies / the grades of the remedy with most grades (timed)
-//   quente/...              the same question asked again right after
-// Prints load / plain read (goal: at most 8), the heap the load keeps per symptom (goal: at most
-// 250 bytes) and first / warm of each question (goal: at most 3).
+//   quente/...              warm: the same question asked once untimed (whatever it builds is
+//                           built), the same 200 ms pass, then it is asked again (timed); the
+//                           processor's caches are as cold as for the first
+//   repetida/...            the same question asked again at once (caches hot), printed only
+// Prints load / plain read for both (goal: at most 8), the heap the load keeps per symptom (goal: at most
+// 250 bytes) and first / warm of each question (goal: at most 3). A question of a tenth of a
+// millisecond is mostly waits on memory after a pause: the warm baseline pauses as the first does,
+// so that the ratio shows the work the first question still does, not the state of the caches.
 // CALVINDO_BENCH_PASTA names a folder kept between runs (generated when empty).
 
 #include <benchmark/benchmark.h>
@@ -120,7 +128,10 @@ Ambiente& ambiente() {
     return a;
 }
 
-void cargaRepertorio(benchmark::State& state) {
+// memoriaNova: the heap is given back to the system before each run (untimed), so that the run
+// fills fresh memory, as the program's first load does; otherwise it reuses what the run before
+// freed, as a switch of repertories does.
+void cargaRepertorio(benchmark::State& state, bool memoriaNova) {
     Ambiente& a = ambiente();
     for (auto _ : state) {
         auto r = std::make_unique<BRepertorio>();
@@ -130,12 +141,13 @@ void cargaRepertorio(benchmark::State& state) {
         benchmark::DoNotOptimize(r->getSintomas().numeroItens());
         state.PauseTiming();
         r.reset();
+        if (memoriaNova) malloc_trim(0);
         state.ResumeTiming();
     }
     state.counters["sintomas"] = a.sintomas;
 }
 
-void cargaLeituraSimples(benchmark::State& state) {
+void cargaLeituraSimples(benchmark::State& state, bool memoriaNova) {
     Ambiente& a = ambiente();
     std::size_t total = 0;
     for (auto _ : state) {
@@ -146,6 +158,11 @@ void cargaLeituraSimples(benchmark::State& state) {
             entrada.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             total += static_cast<std::size_t>(entrada.gcount());
             benchmark::DoNotOptimize(bytes.data());
+        }
+        if (memoriaNova) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
         }
     }
     state.counters["bytes"] = static_cast<double>(total);
@@ -173,8 +190,9 @@ void perguntar(BInterfaceSintomas& interface, Pergunta pergunta) {
     }
 }
 
-// quente: the question is asked once untimed, then timed.
-void pergunta(benchmark::State& state, Pergunta qual, bool quente) {
+enum class Vez { Primeira, Quente, Repetida };
+
+void pergunta(benchmark::State& state, Pergunta qual, Vez vez) {
     ambiente();
     std::unique_ptr<BInterfaceSintomas> interface;
     for (auto _ : state) {
@@ -184,7 +202,8 @@ void pergunta(benchmark::State& state, Pergunta qual, bool quente) {
         interface->definirPreparacao(true);
         interface->inicializar("Calvindo", true);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (quente) perguntar(*interface, qual);
+        if (vez != Vez::Primeira) perguntar(*interface, qual);
+        if (vez == Vez::Quente) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         state.ResumeTiming();
         perguntar(*interface, qual);
     }
@@ -192,14 +211,19 @@ void pergunta(benchmark::State& state, Pergunta qual, bool quente) {
 
 }  // namespace
 
-BENCHMARK(cargaRepertorio)->Name("carga/repertorio")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(cargaLeituraSimples)->Name("carga/leitura_simples")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(pergunta, busca, Pergunta::Busca, false)->Name("primeira/busca")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(pergunta, busca, Pergunta::Busca, true)->Name("quente/busca")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(pergunta, graus_sintoma, Pergunta::GrausSintoma, false)->Name("primeira/graus_sintoma")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(pergunta, graus_sintoma, Pergunta::GrausSintoma, true)->Name("quente/graus_sintoma")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(pergunta, graus_medicamento, Pergunta::GrausMedicamento, false)->Name("primeira/graus_medicamento")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(pergunta, graus_medicamento, Pergunta::GrausMedicamento, true)->Name("quente/graus_medicamento")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(cargaRepertorio, reusada, false)->Name("carga/repertorio")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(cargaLeituraSimples, reusada, false)->Name("carga/leitura_simples")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(cargaRepertorio, nova, true)->Name("carga_memoria_nova/repertorio")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(cargaLeituraSimples, nova, true)->Name("carga_memoria_nova/leitura_simples")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pergunta, busca, Pergunta::Busca, Vez::Primeira)->Name("primeira/busca")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(pergunta, busca, Pergunta::Busca, Vez::Quente)->Name("quente/busca")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(pergunta, busca, Pergunta::Busca, Vez::Repetida)->Name("repetida/busca")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(pergunta, graus_sintoma, Pergunta::GrausSintoma, Vez::Primeira)->Name("primeira/graus_sintoma")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(pergunta, graus_sintoma, Pergunta::GrausSintoma, Vez::Quente)->Name("quente/graus_sintoma")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(pergunta, graus_sintoma, Pergunta::GrausSintoma, Vez::Repetida)->Name("repetida/graus_sintoma")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(pergunta, graus_medicamento, Pergunta::GrausMedicamento, Vez::Primeira)->Name("primeira/graus_medicamento")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(pergunta, graus_medicamento, Pergunta::GrausMedicamento, Vez::Quente)->Name("quente/graus_medicamento")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(pergunta, graus_medicamento, Pergunta::GrausMedicamento, Vez::Repetida)->Name("repetida/graus_medicamento")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {
     // Medians of interleaved repetitions unless the command line says otherwise.
@@ -217,18 +241,23 @@ int main(int argc, char** argv) {
     Ambiente& a = ambiente();
     std::printf("\nsintomas: %d; palavra buscada: %s; sintoma com mais remedios: %d; medicamento com mais graus: %d\n",
                 a.sintomas, a.palavra.c_str(), a.idSintoma, a.idMedicamento);
-    const double carga = coletor.realNs("carga/repertorio");
-    const double leitura = coletor.realNs("carga/leitura_simples");
     std::printf("memoria mantida pela carga: %.0f bytes por sintoma (meta: ate 250)\n", a.bytesPorSintoma);
-    if (leitura > 0)
-        std::printf("carga %.1f ms / leitura simples %.1f ms = %.1f (meta: ate 8)\n", carga / 1e6, leitura / 1e6,
-                    carga / leitura);
+    for (const char* memoria : {"carga", "carga_memoria_nova"}) {
+        const double carga = coletor.realNs(std::string(memoria) + "/repertorio");
+        const double leitura = coletor.realNs(std::string(memoria) + "/leitura_simples");
+        if (leitura > 0)
+            std::printf("%s: carga %.1f ms / leitura simples %.1f ms = %.1f (meta: ate 8)\n",
+                        std::string(memoria) == "carga" ? "memoria reusada (troca de repertorio)"
+                                                        : "memoria nova (primeira carga do programa)",
+                        carga / 1e6, leitura / 1e6, carga / leitura);
+    }
     for (const char* q : {"busca", "graus_sintoma", "graus_medicamento"}) {
         const double primeira = coletor.realNs(std::string("primeira/") + q);
         const double quente = coletor.realNs(std::string("quente/") + q);
+        const double repetida = coletor.realNs(std::string("repetida/") + q);
         if (quente > 0)
-            std::printf("%s: primeira %.3f ms / quente %.3f ms = %.1f (meta: ate 3)\n", q, primeira / 1e6, quente / 1e6,
-                        primeira / quente);
+            std::printf("%s: primeira %.3f ms / quente %.3f ms = %.1f (meta: ate 3); repetida logo depois %.3f ms\n",
+                        q, primeira / 1e6, quente / 1e6, primeira / quente, repetida / 1e6);
     }
     return 0;
 }
