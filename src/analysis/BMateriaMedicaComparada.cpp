@@ -441,8 +441,11 @@ void BMateriaMedicaComparada::anteciparItem(int i) const {
     if (l + 1 < inicioTexto_.size()) __builtin_prefetch(&inicioTexto_[l]);
     if (l < capituloDaLinha_.size()) __builtin_prefetch(&capituloDaLinha_[l]);
     for (const Coluna& c : colunas_) {
-        if (c.largos) __builtin_prefetch(&c.valores[l]);
-        else __builtin_prefetch(&c.curtos[l]);
+        if (c.largos) {
+            if (l < c.valores.size()) __builtin_prefetch(c.valores.data() + l);
+        } else if (l < c.curtos.size()) {
+            __builtin_prefetch(c.curtos.data() + l);
+        }
     }
 }
 
