@@ -68,7 +68,7 @@ int mostrarMedicamento(Contexto& c) {
              return equivalentes;
          }())
         escreverRegistro(c.saida, {"equivalente", outro.getNomeLatino()});
-    escreverRegistro(c.saida, {"sintomas", std::to_string(r.grausMedicamento(*m).size())});
+    escreverRegistro(c.saida, {"sintomas", std::to_string(r.numeroGrausMedicamento(*m))});
     for (const auto& [secao, texto] : m->getPerfil().secoes()) escreverRegistro(c.saida, {"perfil", secao, texto});
     return 0;
 }

@@ -169,8 +169,10 @@ bool BRepertorio::compararSintomas(const BSintoma* a, const BSintoma* b) {
 }
 
 bool BRepertorio::compararLinhas(const BSintoma* a, const BSintoma* b) {
-    const int niveisA = a->numeroNiveis();
-    const int niveisB = b->numeroNiveis();
+    return compararLinhas(a, a->numeroNiveis(), b, b->numeroNiveis());
+}
+
+bool BRepertorio::compararLinhas(const BSintoma* a, int niveisA, const BSintoma* b, int niveisB) {
     for (int passo = 0;; ++passo) {
         const BNoSintoma* noA = noDoPasso(a, passo);
         const BNoSintoma* noB = noDoPasso(b, passo);
@@ -247,11 +249,31 @@ std::vector<BGrau> BRepertorio::grausSintoma(const BSintoma& sintoma,
 std::vector<BGrau> BRepertorio::grausMedicamento(const BMedicamento& medicamento) const {
     std::vector<BGrau> graus;
     BBaseDadosSintomas::atual().lerGrausMedicamento(graus, medicamento, sintomas_);
-    std::stable_sort(graus.begin(), graus.end(), [](const BGrau& a, const BGrau& b) {
-        if (a.getValor() != b.getValor()) return a.getValor() > b.getValor();
-        return compararLinhas(&a.getSintoma(), &b.getSintoma());
+    // Each line's level count is counted once, not at every comparison (a remedy can have a
+    // hundred thousand grades).
+    struct Chave {
+        int valor;
+        int niveis;
+        std::size_t grau;
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(graus.size());
+    for (std::size_t i = 0; i < graus.size(); ++i)
+        chaves.push_back({graus[i].getValor(), graus[i].getSintoma().numeroNiveis(), i});
+    std::stable_sort(chaves.begin(), chaves.end(), [&graus](const Chave& a, const Chave& b) {
+        if (a.valor != b.valor) return a.valor > b.valor;
+        return compararLinhas(&graus[a.grau].getSintoma(), a.niveis, &graus[b.grau].getSintoma(), b.niveis);
     });
-    return graus;
+    std::vector<BGrau> ordenados;
+    ordenados.reserve(graus.size());
+    for (const Chave& c : chaves) ordenados.push_back(graus[c.grau]);
+    return ordenados;
+}
+
+std::size_t BRepertorio::numeroGrausMedicamento(const BMedicamento& medicamento) const {
+    std::vector<BGrau> graus;
+    BBaseDadosSintomas::atual().lerGrausMedicamento(graus, medicamento, sintomas_);
+    return graus.size();
 }
 
 void BRepertorio::medicamentosSintoma(const BSintoma& sintoma, std::list<BMedicamento>& medicamentos,

@@ -105,6 +105,8 @@ public:
     std::vector<BGrau> grausSintoma(const BSintoma& sintoma, const BListaComID<BMedicamento>& medicamentos) const;
     // The remedy's grades in this repertory: higher grade first, equal grades in symptom-line order.
     std::vector<BGrau> grausMedicamento(const BMedicamento& medicamento) const;
+    // How many grades grausMedicamento gives, without putting them in order.
+    std::size_t numeroGrausMedicamento(const BMedicamento& medicamento) const;
     // The symptom's remedies and grade values, as two parallel lists in grade-file order.
     void medicamentosSintoma(const BSintoma& sintoma, std::list<BMedicamento>& medicamentos,
                              std::list<int>& graus) const;
@@ -197,6 +199,8 @@ private:
     // Line order from the rubric down, by the text of the first differing node; a line and its
     // continuation compare equal.
     static bool compararLinhas(const BSintoma* a, const BSintoma* b);
+    // The same, with each line's level count already counted.
+    static bool compararLinhas(const BSintoma* a, int niveisA, const BSintoma* b, int niveisB);
     // Runs f with the line index as the lines are now, building it when it is not current.
     template <typename F>
     auto comIndiceLinhas(F f) const;
