@@ -1,8 +1,11 @@
 #include "model/BArquivoSintomas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "model/BArvoreTemas.h"
 #include "model/BDrugAffinities.h"
@@ -454,9 +457,21 @@ void BArquivoSintomas::indexarTemas() {
     std::vector<std::pair<std::int32_t, std::int32_t>> porSintoma, porTema;
     porSintoma.reserve(registros->size());
     porTema.reserve(registros->size());
+    // A symptom paired with a theme and with a theme merged into it is listed once under the theme
+    // that kept its place: the first pair wins, later pairs naming another of those IDs are dropped
+    // (the file's own repeats stay), as temasSintoma does for a symptom's themes.
+    std::unordered_set<int> tomaramFundidos;
+    for (const auto& [fundido, mantido] : carregado_.temasFundidos) tomaramFundidos.insert(mantido);
+    std::unordered_map<std::uint64_t, std::int32_t> primeiroNome;  // (theme listed, symptom) -> ID named
     for (const auto& r : *registros) {
         porSintoma.emplace_back(r.idSintoma, r.idTema);
-        porTema.emplace_back(idTemaMantido(r.idTema), r.idSintoma);
+        const int id = idTemaMantido(r.idTema);
+        if (tomaramFundidos.contains(id)) {
+            const std::uint64_t par = (std::uint64_t(std::uint32_t(id)) << 32) | std::uint32_t(r.idSintoma);
+            const auto [visto, novo] = primeiroNome.emplace(par, r.idTema);
+            if (!novo && visto->second != r.idTema) continue;
+        }
+        porTema.emplace_back(id, r.idSintoma);
     }
     carregado_.temasDoSintoma.emplace(std::move(porSintoma), true);
     carregado_.sintomasDoTema.emplace(std::move(porTema), true);

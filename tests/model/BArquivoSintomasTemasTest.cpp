@@ -92,16 +92,17 @@ TEST_F(BArquivoSintomasTemasTest, AThemeEqualToASiblingLendsItsChildrenToThatSib
 }
 
 // The pairs of a merged theme belong to the sibling that kept its place: 6 is read as 3 and 8 as
-// 5, in every theme query; a symptom of both 3 and 6 lists 3 once.
+// 5, in every theme query; a symptom of both 3 and 6 lists 3 once, and 3 lists it once (the pair
+// met first wins); the file's own repeat of a pair stays.
 TEST_F(BArquivoSintomasTemasTest, AMergedThemesSymptomsStayWithTheSiblingThatKeptItsPlace) {
-    ArquivoTemasEscritor::gravarSintomasTemas(pasta() / "sintomasTemas.db",
-                                              {{6, 12}, {3, 10}, {8, 14}, {3, 11}, {6, 11}, {4, 12}});
+    ArquivoTemasEscritor::gravarSintomasTemas(
+        pasta() / "sintomasTemas.db", {{6, 12}, {3, 10}, {8, 14}, {3, 11}, {6, 11}, {4, 12}, {3, 12}, {3, 10}});
     BMateriaMedica mm;
     mm.carregar();
     rep.carregar();
     BTema& abelha = *rep.encontrarTema(3);
     rep.carregarSintomasTema(abelha);
-    EXPECT_EQ(std::vector<int>(abelha.begin(), abelha.end()), (std::vector<int>{12, 10, 11, 11}));
+    EXPECT_EQ(std::vector<int>(abelha.begin(), abelha.end()), (std::vector<int>{12, 10, 11, 10}));
     const auto fundido = rep.encontrarTema(8);
     ASSERT_NE(fundido, rep.getArvoreTemas().end());
     BTema& picada = *fundido;
