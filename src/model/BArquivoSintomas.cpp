@@ -143,12 +143,19 @@ void carregarExpressoes(BRepertorio& repertorio, const fs::path& pasta, const fs
             e.setId(registro.id);
             copiarExpressao(e, registro);
         }
-    if (auto referencias = ArquivoExpressoesLeitor::lerReferencias(pasta / "refExpressoes.db"))
-        for (const RegistroReferenciaExpressao& r : *referencias) {
-            const BSintoma* sintoma = repertorio.sintomaPorId(r.idSintoma);
+    if (auto referencias = ArquivoExpressoesLeitor::lerReferencias(pasta / "refExpressoes.db")) {
+        // The links' symptoms lie anywhere in memory. Looked up in a loop of their own, where no
+        // look-up waits for another, the processor overlaps their waits; in the loop that also
+        // makes each link, every one of them waited in turn.
+        std::vector<const BSintoma*> sintomas(referencias->size());
+        for (std::size_t i = 0; i < referencias->size(); ++i)
+            sintomas[i] = repertorio.sintomaPorId((*referencias)[i].idSintoma);
+        for (std::size_t i = 0; i < referencias->size(); ++i) {
+            const RegistroReferenciaExpressao& r = (*referencias)[i];
             if (expressoes.contemId(r.idExpressao))
-                lista.getReferencias().emplace_back(expressoes.itemPorId(r.idExpressao), sintoma);
+                lista.getReferencias().emplace_back(expressoes.itemPorId(r.idExpressao), sintomas[i]);
         }
+    }
     const auto referenciasUsuario = ArquivoExpressoesLeitor::lerReferencias(arquivoReferencias);
     if (referenciasUsuario)
         for (const RegistroReferenciaExpressao& r : *referenciasUsuario) {
