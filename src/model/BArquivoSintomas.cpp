@@ -464,20 +464,20 @@ void BArquivoSintomas::indexarTemas() {
     std::vector<std::pair<std::int32_t, std::int32_t>> porSintoma, porTema;
     porSintoma.reserve(registros->size());
     porTema.reserve(registros->size());
-    // A symptom paired with a theme and with a theme merged into it is listed once under the theme
-    // that kept its place: the first pair wins, later pairs naming another of those IDs are dropped
-    // (the file's own repeats stay), as temasSintoma does for a symptom's themes.
+    // A symptom paired with a theme and with a theme merged into it counts once, under the theme
+    // that kept its place, in both indexes: the first pair wins, later pairs naming another of
+    // those IDs are dropped (the file's own repeats stay).
     std::unordered_set<int> tomaramFundidos;
     for (const auto& [fundido, mantido] : carregado_.temasFundidos) tomaramFundidos.insert(mantido);
     std::unordered_map<std::uint64_t, std::int32_t> primeiroNome;  // (theme listed, symptom) -> ID named
     for (const auto& r : *registros) {
-        porSintoma.emplace_back(r.idSintoma, r.idTema);
         const int id = idTemaMantido(r.idTema);
         if (tomaramFundidos.contains(id)) {
             const std::uint64_t par = (std::uint64_t(std::uint32_t(id)) << 32) | std::uint32_t(r.idSintoma);
             const auto [visto, novo] = primeiroNome.emplace(par, r.idTema);
             if (!novo && visto->second != r.idTema) continue;
         }
+        porSintoma.emplace_back(r.idSintoma, id);
         porTema.emplace_back(id, r.idSintoma);
     }
     carregado_.temasDoSintoma.emplace(std::move(porSintoma), true);
@@ -557,17 +557,9 @@ void BArquivoSintomas::sintomasExpressao(std::vector<int>& ids, int idExpressao)
 }
 
 void BArquivoSintomas::temasSintoma(std::vector<int>& ids, const BSintoma& sintoma) {
-    ids.clear();
     indexarTemas();
-    // The pairs of a merged theme do not list again the theme that took it in (the file's own
-    // repeats stay).
-    std::unordered_map<int, int> primeiroNome;  // theme listed -> the ID its first pair named
-    for (const std::int32_t nomeado : carregado_.temasDoSintoma->consultar(sintoma.getId())) {
-        const int id = idTemaMantido(nomeado);
-        const auto [visto, novo] = primeiroNome.emplace(id, nomeado);
-        if (!novo && visto->second != nomeado) continue;
-        ids.push_back(id);
-    }
+    const auto temas = carregado_.temasDoSintoma->consultar(sintoma.getId());
+    ids.assign(temas.begin(), temas.end());
 }
 
 void BArquivoSintomas::temasMedicamento(std::vector<int>& ids, const BMedicamento& medicamento) {
@@ -578,7 +570,7 @@ void BArquivoSintomas::temasMedicamento(std::vector<int>& ids, const BMedicament
     std::set<int> temas;
     for (const RegistroGrau& r : graus.consultar(medicamento.idRaiz()))
         for (const std::int32_t tema : carregado_.temasDoSintoma->consultar(r.idSintoma))
-            temas.insert(idTemaMantido(tema));
+            temas.insert(tema);
     ids.assign(temas.begin(), temas.end());
 }
 

@@ -100,8 +100,9 @@ private:
         std::optional<IndiceGraus> graus2;
         bool graus2Presente = false;
         // Its see-also and theme pairs, read once on first use: see-also IDs by symptom (each
-        // once, ascending), theme IDs by symptom (as the file names them, in file order) and
-        // symptom IDs by theme (merged themes counted as the sibling that stands for them).
+        // once, ascending), theme IDs by symptom and symptom IDs by theme (both in file order, a
+        // merged theme counted as the sibling that stands for it; a symptom that reaches that
+        // sibling through two of its IDs counted once).
         std::optional<IndicePares> consultarTambem;
         std::optional<IndicePares> temasDoSintoma;
         std::optional<IndicePares> sintomasDoTema;
