@@ -144,10 +144,11 @@ public:
     int numeroTemas() const { return arvoreTemas_.numeroTemas(); }
     // True when the tree holds more than its root.
     bool temTemas() const { return numeroTemas() > 1; }
-    // Replaces the theme's symptom IDs by those paired with it, in file order.
+    // Replaces the theme's symptom IDs by those paired with it, in file order, the pairs of a
+    // theme merged into it included; a symptom reached through two of its IDs is listed once.
     void carregarSintomasTema(BTema& tema) const;
-    // IDs of the themes of a symptom (file order) and of a remedy (ascending, each once). The IDs
-    // are not checked against the tree.
+    // IDs of the themes of a symptom (file order, a merged theme as the sibling that stands for
+    // it) and of a remedy (ascending, each once). The IDs are not checked against the tree.
     void temasSintoma(std::vector<int>& ids, const BSintoma& sintoma) const;
     void temasMedicamento(std::vector<int>& ids, const BMedicamento& medicamento) const;
     // The see-also lines of a symptom that have a child line or a remedy, in symptom order; an
